@@ -1,0 +1,104 @@
+// Plays the whole game headless, through the public events only, from Start
+// to the congratulation after level 25, choosing keys from a solver.
+
+#include "GameSession.h"
+#include "RuleSetForLevel.h"
+#include "RuleTables.h"
+#include "Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace vantrel {
+namespace {
+
+class PlayerView : public HostView {
+public:
+    void ShowLatches(const LatchBoard&) override {}
+    void ShowLevel(const std::string& t) override { level = t; }
+    void ShowCountdown(const std::string&) override {}
+    void ShowLockState(bool l) override { locked = l; }
+    void ShowAccessBanner(bool) override {}
+    void ShowNextLevelArmed(bool a) override { armed = a; }
+    void SetCountdownTimer(bool) override {}
+    void PlayCue(SoundCue) override {}
+    void Beep() override {}
+    void ShowMessage(const std::string& text, MessageIcon, const std::string&) override { messages.push_back(text); }
+    void PumpEvents() override {}
+
+    std::string level;
+    bool locked = true;
+    bool armed = false;
+    std::vector<std::string> messages;
+};
+
+TEST(Playthrough, EveryLevelToTheCongratulation)
+{
+    std::map<const RuleSet*, std::unique_ptr<testing::Solver>> solvers;
+    PlayerView view;
+    RandomSource random([] { return std::uint64_t{20261213}; });
+    GameSession session(view, random);
+
+    session.Start();
+    ASSERT_EQ(view.level, "1");
+    int presses = 0, timeOuts = 0;
+    for (int expectedLevel = 1; expectedLevel <= 25; ++expectedLevel) {
+        ASSERT_EQ(view.level, std::to_string(expectedLevel));
+        const RuleSet* set = RuleSetForLevel(session.NiveL_AtuaL);
+        ASSERT_NE(set, nullptr);
+        auto& solver = solvers[set];
+        if (!solver)
+            solver = std::make_unique<testing::Solver>(*set);
+
+        // A press a second: the countdown runs out after 200 presses.
+        while (view.locked) {
+            ASSERT_LT(presses, 20000) << "stuck at level " << expectedLevel;
+            session.PressKey(solver->BestKey(session.board));
+            ++presses;
+            if (view.locked && session.CRoNo_AtiVo) {
+                session.Tick();
+                timeOuts += session.TeMPo_ResTanTe == 200;
+            }
+        }
+        ASSERT_TRUE(view.armed);
+        if (expectedLevel < 25) {
+            session.NextLevel();
+            EXPECT_FALSE(view.armed);
+        }
+    }
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], GameSession::kCongratulation);
+    EXPECT_EQ(session.NiveL_AtuaL, 20);
+    EXPECT_EQ(view.level, "25") << "the level display waits for the next deal";
+    session.NextLevel();
+    EXPECT_EQ(view.level, "21");
+    std::printf("played 25 levels in %d presses, %d time outs\n", presses, timeOuts);
+}
+
+// The least expected presses from a dealt board, per rule set.
+TEST(Playthrough, ExpectedPressesPerRuleSet)
+{
+    const struct {
+        const RuleSet* set;
+        double atMost;  // a loose bound; the figure is printed
+    } cases[] = {
+        {&rule_tables::NiVeL01, 10}, {&rule_tables::NiVeL02, 10}, {&rule_tables::NiVeL03, 10},
+        {&rule_tables::NiVeL04, 10}, {&rule_tables::NiVeL05, 12}, {&rule_tables::NiVeL06, 12},
+        {&rule_tables::NiVeL07, 12}, {&rule_tables::NiVeL08, 150},
+    };
+    for (const auto& c : cases) {
+        const testing::Solver solver(*c.set);
+        const auto stats = solver.OverDeals();
+        std::printf("%s: %.2f presses expected from a dealt board, %.1f%% of deals solvable\n", c.set->name,
+                    stats.meanPresses, 100 * stats.solvableShare);
+        EXPECT_GT(stats.meanPresses, 1.0) << c.set->name;
+        EXPECT_LT(stats.meanPresses, c.atMost) << c.set->name;
+        EXPECT_GT(stats.solvableShare, 0.99) << c.set->name;
+    }
+}
+
+} // namespace
+} // namespace vantrel
