@@ -1,0 +1,136 @@
+#include "QtHostServices.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace vantrel {
+
+namespace {
+
+void DropNonFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+QMessageBox::Icon IconFor(MessageStyle style)
+{
+    switch (style) {
+    case MessageStyle::Stop:
+        return QMessageBox::Critical;
+    case MessageStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MessageStyle::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+constexpr float kTwipsPerPixel = 15.0f;
+
+} // namespace
+
+void QtHostServices::SilenceQtDiagnostics()
+{
+    qInstallMessageHandler(DropNonFatalMessages);
+}
+
+QtHostServices::QtHostServices()
+{
+    SilenceQtDiagnostics();
+}
+
+QtHostServices::~QtHostServices()
+{
+    sounds_.Stop();
+}
+
+void QtHostServices::ShowMessage(const QString& text, MessageStyle style, const QString& title,
+                                 QWidget* owner)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QMessageBox box(IconFor(style), title, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtHostServices::Beep()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+void QtHostServices::PumpEvents()
+{
+    if (!QCoreApplication::instance())
+        return;
+    // A round trip to the window system first: input it has already queued
+    // for us (a click, a close request) is then on our side and runs below.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::sync();
+    // The timed overload keeps dispatching while a pass still found work, so
+    // events posted by the first pass (a repaint after a click) run too.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpLimitMs);
+}
+
+bool QtHostServices::PlayResourceSound(const QString& name, const QString& module, unsigned flags)
+{
+    sounds_.Stop();
+    if ((flags & kSndResource) != kSndResource || !QCoreApplication::instance())
+        return false;
+    return sounds_.Play(module, name);
+}
+
+long QtHostServices::OpenDocument(QWidget*, const QString& verb, const QString& target, const QString&,
+                                  const QString&, int)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw HostError(kOpenUnavailable, "The desktop cannot be reached: no application is running.");
+    if (verb.compare("Open", Qt::CaseInsensitive) != 0)
+        return kOpenNoAssociation;
+    const QUrl url(target.trimmed());
+    if (target.trimmed().isEmpty() || !url.isValid() || url.isRelative())
+        return kOpenNotFound;
+    return QDesktopServices::openUrl(url) ? kOpenSucceeded : kOpenNoAssociation;
+}
+
+std::optional<ScreenSizeTwips> QtHostServices::ScreenSize()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return std::nullopt;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QSize size = screen->size();
+    return ScreenSizeTwips{static_cast<float>(size.width()) * kTwipsPerPixel,
+                           static_cast<float>(size.height()) * kTwipsPerPixel};
+}
+
+AppInfo QtHostServices::GetAppInfo()
+{
+    return AppInfo{"Vantrel", 1, 0, 0, kSoundModule};
+}
+
+void QtHostServices::ResetScreenPointer()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtHostServices::PreloadSounds()
+{
+    if (QCoreApplication::instance())
+        sounds_.Preload(kSoundModule);
+}
+
+} // namespace vantrel

@@ -1,0 +1,53 @@
+#pragma once
+
+// A PulseAudio server of the test's own, with one null sink ("vsink") whose
+// monitor can be recorded, on a socket in a fresh 0700 runtime folder. The
+// server dies with the test process even when the test crashes.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace vantrel::testing {
+
+class PrivateSoundServer {
+public:
+    ~PrivateSoundServer();
+
+    // Starts the server and points this process's PULSE_SERVER and
+    // XDG_RUNTIME_DIR at it. On failure, `why` says what went wrong.
+    bool Start(QString& why);
+    void Stop();
+    QString ServerAddress() const { return "unix:" + dir_.path() + "/native"; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess server_;
+};
+
+// Records the null sink's monitor with parec: 16-bit mono samples at kRate.
+class SinkRecorder {
+public:
+    static constexpr int kRate = 44100;
+
+    ~SinkRecorder();
+    // Starts parec and waits until samples flow.
+    bool Start(const QString& server, QString& why);
+    void Stop();
+    // Moves whatever parec has written so far into Samples().
+    void Drain();
+    const std::vector<qint16>& Samples() const { return samples_; }
+
+private:
+    QProcess parec_;
+    QByteArray pending_;
+    std::vector<qint16> samples_;
+};
+
+// Lets Qt's event loop and the recorder run for `ms` milliseconds.
+void RunFor(SinkRecorder& recorder, int ms);
+
+} // namespace vantrel::testing

@@ -1,0 +1,185 @@
+// Plays the embedded sounds through QtHostServices into a private PulseAudio
+// null sink and checks what really came out of it, recorded with parec.
+
+#include "PrivateSoundServer.h"
+#include "QtHostServices.h"
+#include "SoundCueTable.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace vantrel {
+namespace {
+
+using testing::PrivateSoundServer;
+using testing::RunFor;
+using testing::SinkRecorder;
+
+struct AudioRig {
+    PrivateSoundServer server;
+    SinkRecorder recorder;
+    QString unavailable;  // why the tests skip, when they do
+};
+AudioRig* rig = nullptr;
+
+constexpr int kLoud = 330;  // about 1% of full scale; the sink's silence is 0
+
+struct Span {
+    double start;  // seconds from the beginning of the recording window
+    double end;
+    double Length() const { return end - start; }
+};
+
+// First to last sample above kLoud in samples [from, end of recording).
+std::optional<Span> LoudSpan(std::size_t from)
+{
+    const auto& s = rig->recorder.Samples();
+    std::optional<std::size_t> first;
+    std::size_t last = 0;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (std::abs(s[i]) > kLoud) {
+            if (!first)
+                first = i;
+            last = i;
+        }
+    }
+    if (!first)
+        return std::nullopt;
+    return Span{static_cast<double>(*first - from) / SinkRecorder::kRate,
+                static_cast<double>(last + 1 - from) / SinkRecorder::kRate};
+}
+
+class RealAudio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!rig->unavailable.isEmpty())
+            GTEST_SKIP() << "no private PulseAudio server: " << rig->unavailable.toStdString();
+    }
+    // Lets the sink fall quiet, then starts a new stretch of recording.
+    void BeginTake()
+    {
+        RunFor(rig->recorder, 150);
+        from_ = rig->recorder.Samples().size();
+    }
+    // A request for nothing stops whatever still sounds.
+    void TearDown() override { host_.PlayResourceSound("", QtHostServices::kSoundModule, kSoundCueFlags); }
+
+    std::optional<Span> Recorded() const { return LoudSpan(from_); }
+
+    QtHostServices host_;
+    std::size_t from_ = 0;
+};
+
+struct CueLength {
+    SoundCue cue;
+    double seconds;
+};
+
+TEST_F(RealAudio, EachCueSoundsForItsWholeLength)
+{
+    const CueLength cases[] = {
+        {SoundCue::CueKeyClick, 606.0 / 11025},
+        {SoundCue::CueUnlocked, 6006.0 / 11025},
+        {SoundCue::CueTimeOut, 14171.0 / 8000},
+        {SoundCue::CueNextLevel, 6295.0 / 11025},
+    };
+    for (const CueLength& c : cases) {
+        SCOPED_TRACE(SoundNameOf(c.cue));
+        BeginTake();
+        PlayCue(host_, c.cue);
+        RunFor(rig->recorder, static_cast<int>(c.seconds * 1000) + 500);
+        const auto span = Recorded();
+        ASSERT_TRUE(span.has_value()) << "nothing reached the sink";
+        // Within 10 ms: the sink neither cuts the sound nor plays past it.
+        EXPECT_NEAR(span->Length(), c.seconds, 0.01);
+    }
+}
+
+TEST_F(RealAudio, NameIsMatchedIgnoringCase)
+{
+    for (const char* name : {"quorbe04", "QUORBE04", "qUoRbE04"}) {
+        SCOPED_TRACE(name);
+        BeginTake();
+        EXPECT_TRUE(host_.PlayResourceSound(name, QtHostServices::kSoundModule, kSoundCueFlags));
+        RunFor(rig->recorder, 400);
+        const auto span = Recorded();
+        ASSERT_TRUE(span.has_value());
+        EXPECT_NEAR(span->Length(), 606.0 / 11025, 0.01);
+    }
+}
+
+TEST_F(RealAudio, UnknownNamePlaysNothing)
+{
+    BeginTake();
+    EXPECT_FALSE(host_.PlayResourceSound("Quorbe05", QtHostServices::kSoundModule, kSoundCueFlags));
+    EXPECT_FALSE(host_.PlayResourceSound("Quorbe04", ":/elsewhere", kSoundCueFlags));
+    EXPECT_FALSE(host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSndAsync | kSndNoDefault))
+        << "only embedded sounds are played";
+    RunFor(rig->recorder, 500);
+    EXPECT_FALSE(Recorded().has_value());
+}
+
+// The 1.771 s time-out sound plays; `afterMs` later a second request comes.
+// What is heard is the first sound up to the request, then the second one
+// (if any) whole.
+struct Interruption {
+    const char* what;
+    const char* second;
+    int afterMs;
+    bool secondPlays;
+    double secondLength;
+};
+
+TEST_F(RealAudio, AnyRequestCutsOffThePlayingSound)
+{
+    const Interruption cases[] = {
+        {"another cue", "Quorbe04", 400, true, 606.0 / 11025},
+        {"the same cue starts over", "Quorbe03", 500, true, 14171.0 / 8000},
+        {"an unknown name", "Quorbe09", 300, false, 0.0},
+    };
+    for (const Interruption& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginTake();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(host_.PlayResourceSound("Quorbe03", QtHostServices::kSoundModule, kSoundCueFlags));
+        RunFor(rig->recorder, c.afterMs);
+        const double gap = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        EXPECT_EQ(host_.PlayResourceSound(c.second, QtHostServices::kSoundModule, kSoundCueFlags), c.secondPlays);
+        RunFor(rig->recorder, static_cast<int>(c.secondLength * 1000) + 400);
+        const auto span = Recorded();
+        ASSERT_TRUE(span.has_value());
+        // A stream takes a few tens of milliseconds to start sounding, while
+        // stopping is at once: the first sound may be heard for less than the
+        // gap, never for more.
+        const double expected = gap + c.secondLength;
+        EXPECT_GT(span->Length(), expected - 0.1);
+        EXPECT_LT(span->Length(), expected + 0.03);
+    }
+}
+
+} // namespace
+} // namespace vantrel
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    vantrel::AudioRig rig;
+    vantrel::rig = &rig;
+    // The server must be up, and PULSE_SERVER set, before Qt's audio layer
+    // first looks for a device.
+    QString why;
+    if (!rig.server.Start(why) || !rig.recorder.Start(rig.server.ServerAddress(), why))
+        rig.unavailable = why.isEmpty() ? QString("unknown failure") : why;
+    const int result = RUN_ALL_TESTS();
+    rig.recorder.Stop();
+    rig.server.Stop();
+    return result;
+}
