@@ -65,6 +65,16 @@ inline constexpr Box kNextLevelButton{57, 201, 42, 27}; // frame x 57..98, y 201
 inline constexpr Box kStatusFrame{104, 201, 65, 23};    // x 104..168, y 201..223 (2 px frame)
 inline constexpr Box kStatusField{106, 203, 61, 19};    // x 106..166, y 203..221
 inline constexpr Box kCreditLine{15, 241, 159, 10};     // x 15..173, y 241..250
+// Finer details of the picture (read by its generator and tests).
+inline constexpr Box kBezelOuter{2, 2, 185, 256};       // outer edge x 2..186, y 2..257
+inline constexpr int kBezelWidth = 5;
+inline constexpr int kFeedWireX = 78;                   // 2 px wire x 78..79 down from the upper bar
+inline constexpr int kFeedWireTurnY = 195;              // runs right along y 195..196
+inline constexpr int kFeedWireDropX = 137;              // then down x 137..138 into the status frame
+inline constexpr int kButtonTextLeft = 60, kButtonTextRight = 96;
+inline constexpr int kButtonNextTop = 204;              // "NEXT" y 204..212
+inline constexpr int kButtonLevelTop = 216;             // "LEVEL" y 216..224
+inline constexpr int kButtonTextHeight = 9;
 
 // Live elements over the picture.
 inline constexpr Box kCountdown{119, 11, 56, 18};       // Label6, right-aligned

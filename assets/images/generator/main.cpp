@@ -1,0 +1,62 @@
+// Writes every picture of the game as a PNG file into the folder named on
+// the command line. Run at build time; the files are then embedded.
+
+#include "Art.h"
+#include "CursorColours.h"
+#include "Cursors.h"
+#include "Icons.h"
+#include "PanelPicture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+using namespace vantrel::imagegen;
+
+bool Save(const QImage& image, const QDir& dir, const char* name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+QImage WithHotSpot(const CursorPicture& cursor)
+{
+    QImage image = cursor.picture.toImage();
+    image.setText(QString::fromLatin1(vantrel::assets::cursor::kHotSpotKey),
+                  QStringLiteral("%1,%2").arg(cursor.hotSpot.x()).arg(cursor.hotSpot.y()));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    const Canvas padlock = DrawPadlock32();
+    bool ok = Save(DrawPanelPicture().toImage(), dir, "panel.png");
+    ok = Save(DrawPadlock16().toImage(), dir, "padlock-16.png") && ok;
+    ok = Save(padlock.toImage(), dir, "padlock-32.png") && ok;
+    ok = Save(ScaleUp(padlock, 2).toImage(), dir, "padlock-64.png") && ok;
+    ok = Save(ScaleUp(padlock, 4).toImage(), dir, "padlock-128.png") && ok;
+    ok = Save(ScaleUp(padlock, 8).toImage(), dir, "padlock-256.png") && ok;
+    ok = Save(DrawDocument().toImage(), dir, "document.png") && ok;
+    ok = Save(WithHotSpot(DrawMainHand()), dir, "hand-main.png") && ok;
+    ok = Save(WithHotSpot(DrawAboutHand()), dir, "hand-about.png") && ok;
+    return ok ? 0 : 1;
+}
