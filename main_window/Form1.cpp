@@ -1,0 +1,237 @@
+#include "Form1.h"
+
+#include "Assets.h"
+#include "HostServices.h"
+#include "PanelLayout.h"
+#include "Placement.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTime>
+
+namespace vantrel {
+
+std::uint64_t Form1::TimeOfDayMs()
+{
+    return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
+}
+
+Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::Clock clock)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      host_(host),
+      openAbout_(std::move(openAbout)),
+      random_(std::move(clock)),
+      session_(*this, random_),
+      display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); }),
+      handCursor_(assets::MainHandCursor())
+{
+    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowIcon(assets::PadlockIcon());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setFixedSize(panel::kOuterWidth, panel::kOuterHeight);
+    move(ToPixels(kFallbackPosition));
+
+    timer1_.setInterval(1000);
+    timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, [this] { session_.Tick(); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    // The placement and the game do not depend on each other; the place is
+    // taken here, before the first deal, as part of the load.
+    move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
+    session_.Start();
+}
+
+// ---- Painting -------------------------------------------------------------
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    display_.Paint(painter);
+}
+
+// ---- Mouse ----------------------------------------------------------------
+
+// A click is the left button going down and coming up on the same element.
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = ElementAt(event->position().toPoint());
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const PanelElement pressed = pressed_;
+    pressed_ = {};
+    if (pressed.kind != PanelElement::None && pressed == ElementAt(event->position().toPoint()))
+        Click(pressed);
+}
+
+// The second click of a double-click is not a click: its press is dropped,
+// so its release finds nothing pressed.
+void Form1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = {};
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    const PanelElement element = ElementAt(event->position().toPoint());
+    if (element.kind == PanelElement::Cover)
+        UpdateCoverPointer();
+    UpdatePointer(element);
+}
+
+void Form1::Click(const PanelElement& element)
+{
+    switch (element.kind) {
+    case PanelElement::Key:
+        session_.PressKey(element.key);
+        break;
+    case PanelElement::Cover:
+        session_.NextLevel();
+        break;
+    case PanelElement::Icon:
+        OpenAbout();
+        break;
+    case PanelElement::None:
+        break;
+    }
+}
+
+void Form1::OpenAbout()
+{
+    if (openAbout_)
+        openAbout_();
+}
+
+// The cover's pointer follows the armed state, but only when the mouse moves
+// over the cover.
+void Form1::UpdateCoverPointer()
+{
+    const bool armed = display_.NextLevelArmed();
+    if (armed && !coverHand_)
+        coverHand_ = true;
+    else if (!armed && coverHand_)
+        coverHand_ = false;
+}
+
+void Form1::UpdatePointer(const PanelElement& element)
+{
+    bool hand = false;
+    switch (element.kind) {
+    case PanelElement::Key:
+    case PanelElement::Icon:
+        hand = true;
+        break;
+    case PanelElement::Cover:
+        hand = coverHand_;
+        break;
+    case PanelElement::None:
+        break;
+    }
+    if (hand == pointerIsHand_)
+        return;
+    pointerIsHand_ = hand;
+    if (hand)
+        setCursor(handCursor_);
+    else
+        unsetCursor();
+}
+
+// ---- Keyboard -------------------------------------------------------------
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    switch (CommandForKey(event->key(), event->modifiers())) {
+    case KeyCommand::OpenAbout:
+        OpenAbout();
+        break;
+    case KeyCommand::LevelUp:
+        session_.LevelUp();
+        break;
+    case KeyCommand::LevelDown:
+        session_.LevelDown();
+        break;
+    case KeyCommand::None:
+        break;
+    }
+    event->accept();
+}
+
+// ---- Size and state -------------------------------------------------------
+
+// Maximising is undone; in the normal state the outer size (frame included)
+// is held at 197 x 286 pixels, with the top-left corner left where it is.
+void Form1::LockSize()
+{
+    const Qt::WindowStates state = windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        return;  // the state change comes back here
+    }
+    if (state & Qt::WindowMinimized)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client(panel::kOuterWidth - frame.width(), panel::kOuterHeight - frame.height());
+    if (minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
+    else if (size() != client)
+        resize(client);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        LockSize();
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LockSize();
+}
+
+// The frame's size is known only once the desktop has framed the window,
+// which shows up as a move.
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    LockSize();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LockSize();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        timer1_.stop();
+        if (!(windowState() & Qt::WindowMinimized))
+            SavePlacement(host_, pos());
+    }
+    event->accept();
+}
+
+} // namespace vantrel

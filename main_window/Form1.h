@@ -1,0 +1,93 @@
+#pragma once
+
+// The main window: the safe's panel. It owns the one game, shows it (it is
+// the game's HostView), turns clicks, keys and timer ticks into game events,
+// keeps its outer size fixed and remembers its place between runs.
+
+#include "GameSession.h"
+#include "HostView.h"
+#include "InputMap.h"
+#include "PanelDisplay.h"
+#include "RandomSource.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace vantrel {
+
+class HostServices;
+
+class Form1 : public QWidget, private HostView {
+    Q_OBJECT
+
+public:
+    // Milliseconds since midnight: the seed of each run.
+    static std::uint64_t TimeOfDayMs();
+
+    // `openAbout` shows the About window modally and returns when it closes.
+    Form1(HostServices& host, std::function<void()> openAbout,
+          RandomSource::Clock clock = &Form1::TimeOfDayMs);
+    ~Form1() override;
+
+    // The window's load: starts the game, takes the saved place and deals
+    // the first board. Call once, before the window is first shown.
+    void Load();
+
+    GameSession& Session() { return session_; }
+    HostView& View() { return *this; }
+    const PanelDisplay& Display() const { return display_; }
+    bool CountdownTimerActive() const { return timer1_.isActive(); }
+    // Whether the NEXT LEVEL cover currently shows the hand pointer.
+    bool CoverPointerIsHand() const { return coverHand_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // HostView.
+    void ShowLatches(const LatchBoard& board) override;
+    void ShowLevel(const std::string& text) override;
+    void ShowCountdown(const std::string& text) override;
+    void ShowLockState(bool locked) override;
+    void ShowAccessBanner(bool visible) override;
+    void ShowNextLevelArmed(bool armed) override;
+    void SetCountdownTimer(bool running) override;
+    void PlayCue(SoundCue cue) override;
+    void Beep() override;
+    void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
+    void PumpEvents() override;
+
+    void Click(const PanelElement& element);
+    void OpenAbout();
+    void UpdateCoverPointer();
+    void UpdatePointer(const PanelElement& element);
+    void LockSize();
+
+    HostServices& host_;
+    std::function<void()> openAbout_;
+    RandomSource random_;
+    GameSession session_;
+    PanelDisplay display_;
+    QTimer timer1_;
+    QCursor handCursor_;
+    PanelElement pressed_;  // where the left button went down, if on an element
+    bool coverHand_ = false;
+    bool pointerIsHand_ = false;
+    bool loaded_ = false;
+    bool closed_ = false;
+};
+
+} // namespace vantrel

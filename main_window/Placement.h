@@ -1,0 +1,36 @@
+#pragma once
+
+// The main window's outer top-left corner, kept per user in twips between
+// runs: read and checked against the screen at start, written at close.
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace vantrel {
+
+class HostServices;
+
+struct TwipsPosition {
+    float left = 0;
+    float top = 0;
+};
+
+inline constexpr TwipsPosition kFallbackPosition{3840.0f, 1350.0f};
+
+// The value a saved text stands for: a single-precision number written the
+// user's locale's way, or nothing for an empty or non-numeric text.
+std::optional<float> ParseTwips(const QString& text);
+
+// Applies the saved edges over `current`, then puts back the fallback for an
+// edge that lies too far off the screen.
+TwipsPosition RestorePlacement(HostServices& host, TwipsPosition current);
+
+// Writes the outer top and left edge (pixels) as twips. A failing write is
+// ignored and the other edge is still written.
+void SavePlacement(HostServices& host, const QPoint& outerTopLeft);
+
+QPoint ToPixels(const TwipsPosition& position);
+
+} // namespace vantrel

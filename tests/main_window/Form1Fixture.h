@@ -1,0 +1,103 @@
+#pragma once
+
+// A shown main window on the test's X server, with a host that records what
+// the game asks for but pumps events for real.
+
+#include "Form1.h"
+#include "GuiTestSupport.h"
+#include "PanelLayout.h"
+#include "QtHostServices.h"
+#include "RecordingHostServices.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace vantrel::testing {
+
+class TestHost : public RecordingHostServices {
+public:
+    // Recorded, then the real pump: waiting input and timer ticks run nested.
+    void PumpEvents() override
+    {
+        RecordingHostServices::PumpEvents();
+        ++pumpDepth;
+        real.PumpEvents();
+        --pumpDepth;
+    }
+    bool PlayResourceSound(const QString& name, const QString& module, unsigned flags) override
+    {
+        soundDepths << pumpDepth;
+        return RecordingHostServices::PlayResourceSound(name, module, flags);
+    }
+    int Count(const QString& text) const { return static_cast<int>(log.filter(text).size()); }
+
+    QtHostServices real;
+    int pumpDepth = 0;
+    QList<int> soundDepths;  // pump depth at each sound
+};
+
+inline QRect ToRect(const panel::Box& box) { return {box.x, box.y, box.w, box.h}; }
+inline QPoint Centre(const panel::Box& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
+
+class Form1Fixture : public ::testing::Test {
+protected:
+    void SetUp() override { OpenWindow(); }
+    void TearDown() override
+    {
+        form.reset();
+        Settle(20);
+    }
+
+    void OpenWindow()
+    {
+        form = std::make_unique<Form1>(
+            host,
+            [this] {
+                ++aboutOpened;
+                if (aboutAction)
+                    aboutAction();
+            },
+            [] { return std::uint64_t{20240601}; });
+        form->Load();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == form.get(); }));
+        Settle();
+        host.log.clear();
+        host.soundDepths.clear();
+    }
+
+    QPoint Global(const QPoint& client) const { return form->mapToGlobal(client); }
+
+    // Root-window pixels over a client rectangle, as the player sees them.
+    QImage Grab(const QRect& client) const { return GrabScreen(client.translated(Global(QPoint(0, 0)))); }
+
+    static QStringList At(const QPoint& p) { return {QString::number(p.x()), QString::number(p.y())}; }
+
+    // Moves the pointer to a client point.
+    bool MoveTo(const QPoint& client) { return Xdotool(QStringList{"mousemove"} + At(Global(client))); }
+
+    // A left click at a client point.
+    bool ClickAt(const QPoint& client)
+    {
+        return Xdotool(QStringList{"mousemove"} + At(Global(client)) + QStringList{"click", "--delay", "0", "1"});
+    }
+
+    bool Key(const QString& keysym) { return Xdotool({"key", "--delay", "0", keysym}); }
+
+    int KeyClicks() const { return host.Count("Quorbe04"); }
+
+    TestHost host;
+    std::unique_ptr<Form1> form;
+    int aboutOpened = 0;
+    std::function<void()> aboutAction;  // what "opening About" does, if anything
+};
+
+} // namespace vantrel::testing

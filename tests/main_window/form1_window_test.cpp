@@ -1,0 +1,178 @@
+// The window as a whole: its fixed outer size, its saved place and how it
+// closes, checked on the X server.
+
+#include "Form1Fixture.h"
+
+#include <QProcess>
+#include <QTimer>
+
+namespace vantrel::testing {
+namespace {
+
+// The window's geometry as the X server has it.
+QRect XGeometry(WId window)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
+    if (!xdotool.waitForFinished(5000))
+        return {};
+    QRect r;
+    for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> kv = line.split('=');
+        if (kv.size() != 2)
+            continue;
+        const int v = kv[1].toInt();
+        if (kv[0] == "X")
+            r.moveLeft(v);
+        else if (kv[0] == "Y")
+            r.moveTop(v);
+        else if (kv[0] == "WIDTH")
+            r.setWidth(v);
+        else if (kv[0] == "HEIGHT")
+            r.setHeight(v);
+    }
+    return r;
+}
+
+class Form1Window : public Form1Fixture {
+protected:
+    void SetUp() override {}  // each test opens the window after setting up the store
+
+    void Saved(const QString& top, const QString& left)
+    {
+        host.settings.values["Brennow/Vantrel/Top"] = top;
+        host.settings.values["Brennow/Vantrel/Left"] = left;
+    }
+    void CloseLikeTheDesktop()
+    {
+        ASSERT_TRUE(SendDeleteWindow(form->winId()));
+        ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+    }
+};
+
+TEST_F(Form1Window, FirstRunOpensAt256x90WithTheOuterSize)
+{
+    OpenWindow();
+    EXPECT_EQ(form->frameGeometry(), QRect(256, 90, 197, 286));
+    EXPECT_EQ(XGeometry(form->winId()), QRect(256, 90, 197, 286));
+}
+
+TEST_F(Form1Window, SavedPlaceIsRestoredOnTheScreen)
+{
+    Saved("3000", "4500");
+    OpenWindow();
+    EXPECT_EQ(XGeometry(form->winId()), QRect(300, 200, 197, 286));
+}
+
+TEST_F(Form1Window, PlaceOffTheScreenFallsBack)
+{
+    Saved("15061", "-601");  // H - 299, and 601 twips past the left edge
+    OpenWindow();
+    EXPECT_EQ(XGeometry(form->winId()).topLeft(), QPoint(256, 90));
+}
+
+TEST_F(Form1Window, CloseSavesThePlaceAndTheNextRunTakesIt)
+{
+    OpenWindow();
+    form->move(333, 222);
+    ASSERT_TRUE(WaitUntil([&] { return XGeometry(form->winId()).topLeft() == QPoint(333, 222); }));
+    CloseLikeTheDesktop();
+    EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=3330", "Brennow/Vantrel/Left=4995"}));
+
+    form.reset();
+    host.settings.saves.clear();
+    OpenWindow();
+    EXPECT_EQ(XGeometry(form->winId()).topLeft(), QPoint(333, 222));
+}
+
+TEST_F(Form1Window, MinimisedCloseSavesNothing)
+{
+    Saved("3000", "4500");
+    OpenWindow();
+    form->showMinimized();
+    ASSERT_TRUE(WaitUntil([&] { return form->isMinimized(); }));
+    CloseLikeTheDesktop();
+    EXPECT_TRUE(host.settings.saves.isEmpty());
+    EXPECT_EQ(host.settings.values["Brennow/Vantrel/Top"], "3000");
+}
+
+TEST_F(Form1Window, SizeStaysLocked)
+{
+    OpenWindow();
+    form->resize(300, 400);
+    Settle(100);
+    EXPECT_EQ(XGeometry(form->winId()).size(), QSize(197, 286));
+
+    // Resizing from outside, as a frame drag would.
+    ASSERT_TRUE(Xdotool({"windowsize", QString::number(form->winId()), "250", "350"}));
+    Settle(200);
+    EXPECT_EQ(form->size(), QSize(197, 286));
+    EXPECT_TRUE(WaitUntil([&] { return XGeometry(form->winId()).size() == QSize(197, 286); }));
+}
+
+TEST_F(Form1Window, MaximisingIsUndone)
+{
+    OpenWindow();
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    form->showMaximized();
+    Settle(200);
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->frameGeometry(), QRect(256, 90, 197, 286));
+    EXPECT_EQ(XGeometry(form->winId()), QRect(256, 90, 197, 286));
+}
+
+TEST_F(Form1Window, MinimiseAndRestoreKeepTheSize)
+{
+    OpenWindow();
+    form->showMinimized();
+    ASSERT_TRUE(WaitUntil([&] { return form->isMinimized(); }));
+    form->showNormal();
+    Settle(200);
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(XGeometry(form->winId()), QRect(256, 90, 197, 286));
+}
+
+// The desktop closes the window while a key press waits in its pump: the
+// place is saved, the press runs to its end without sounds, and the event
+// loop ends.
+TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
+{
+    OpenWindow();
+    bool sent = false;
+    host.onPump = [&] {
+        if (!sent) {
+            sent = true;
+            SendDeleteWindow(form->winId());
+        }
+    };
+    // Clear the board but latch 5, so the press unlocks: more steps follow
+    // the close (the unlock, its cue and its pump).
+    LatchBoard board;
+    board.SetLit(5);
+    form->Session().board = board;
+    form->View().ShowLatches(board);
+
+    bool watchdogFired = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        watchdogFired = true;
+        QCoreApplication::exit(2);
+    });
+    watchdog.start(10000);
+    QTimer::singleShot(0, [&] { XdotoolDetached(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(5))))
+                                                 + QStringList{"click", "--delay", "0", "1"}); });
+    const int status = QApplication::exec();
+    EXPECT_FALSE(watchdogFired);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=1350", "Brennow/Vantrel/Left=3840"}));
+    EXPECT_TRUE(form->Session().board.AllDark());
+    EXPECT_TRUE(form->Session().PRoXiMo_ArMaDo) << "the press ran to its end";
+    EXPECT_EQ(host.Count("Quorbe02"), 0) << "no unlock sound after the close";
+    EXPECT_FALSE(form->CountdownTimerActive());
+}
+
+} // namespace
+} // namespace vantrel::testing
