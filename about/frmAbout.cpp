@@ -1,0 +1,357 @@
+#include "frmAbout.h"
+
+#include "AboutLayout.h"
+#include "Assets.h"
+#include "HostServices.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace vantrel {
+
+namespace {
+
+using about::Element;
+using about::Fit;
+using about::Ink;
+using about::Kind;
+using about::kTwipsPerPixel;
+
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+
+// A step of Load or of a link click whose failure is skipped: the host
+// services may throw, and the window goes on with its next step.
+template <class Step>
+void Skipping(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+QFont FontOf(const about::Face& face)
+{
+    QFont font(QString::fromLatin1(face.family));
+    font.setPixelSize(face.pixelSize);
+    font.setBold(face.bold);
+    return font;
+}
+
+void SetTextColour(QWidget* w, Ink ink)
+{
+    QColor colour;
+    switch (ink) {
+    case Ink::Black: colour = QColor(0, 0, 0); break;
+    case Ink::White: colour = QColor(255, 255, 255); break;
+    case Ink::Blue: colour = QColor(0, 0, 255); break;
+    default: return;  // the system's window text colour: the palette's own
+    }
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
+
+QPalette::ColorRole FillRole(Ink ink)
+{
+    switch (ink) {
+    case Ink::ButtonShadow: return QPalette::Dark;
+    case Ink::ButtonHighlight: return QPalette::Light;
+    default: return QPalette::Button;
+    }
+}
+
+// A label sized to its text keeps its left edge, or its centre when its
+// text is centred, so the stand-in fonts do not push it off its place.
+void FitToText(QLabel* label, const Element& e)
+{
+    label->adjustSize();
+    if (e.fit == Fit::ToTextCentred) {
+        const double centre = (e.x1 + e.x2 / 2.0) / kTwipsPerPixel;
+        label->move(static_cast<int>(std::lround(centre - label->width() / 2.0)), label->y());
+    }
+}
+
+constexpr const Element& Named(std::string_view name)
+{
+    for (const Element& e : about::kElements)
+        if (name == e.name)
+            return e;
+    throw "no such element";  // refused at compile time
+}
+constexpr const Element& kAppLabel = Named("lblApp");
+
+} // namespace
+
+void frmAbout::Open(HostServices& host, QWidget* parent)
+{
+    frmAbout form(host, parent);
+    form.Load();
+    form.exec();
+}
+
+frmAbout::frmAbout(HostServices& host, QWidget* parent)
+    : QDialog(parent),
+      host_(host),
+      left_(about::kDesignLeftTwips),
+      top_(about::kDesignTopTwips)
+{
+    // A fixed tool window: small caption with a close box only, no taskbar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Px(about::kClientWidthTwips), Px(about::kClientHeightTwips));
+    setWindowTitle(QString::fromUtf8(about::text::kCaption));
+    setWindowIcon(QIcon(assets::DocumentIcon()));
+    setFont(FontOf(about::kTahoma));
+    setBackgroundRole(QPalette::Base);  // the system window colour
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    move(Px(about::kDesignLeftTwips), Px(about::kDesignTopTwips));
+
+    BuildElements();
+    cmdOK_->setFocus();
+}
+
+void frmAbout::BuildElements()
+{
+    // Built from back to front, each new element raised over those before it.
+    for (auto it = about::kElements.rbegin(); it != about::kElements.rend(); ++it) {
+        const Element& e = *it;
+        QWidget* w = nullptr;
+        switch (e.kind) {
+        case Kind::Button: w = MakeButton(e); break;
+        case Kind::Label:
+        case Kind::Link: w = MakeLabel(e); break;
+        case Kind::Image: w = MakeImage(e); break;
+        case Kind::Line:
+        case Kind::Band: w = MakeFill(e); break;
+        }
+        w->setObjectName(QString::fromLatin1(e.name));
+        w->raise();
+    }
+}
+
+QWidget* frmAbout::MakeButton(const Element& e)
+{
+    cmdOK_ = new QPushButton(QString::fromUtf8(e.text), this);
+    cmdOK_->setFont(FontOf(e.face));
+    cmdOK_->setDefault(true);  // Enter; Esc is the dialog's own reject
+    cmdOK_->setFocusPolicy(Qt::StrongFocus);
+    cmdOK_->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    Watch(cmdOK_, MoveRole::Neutral);
+    return cmdOK_;
+}
+
+QWidget* frmAbout::MakeLabel(const Element& e)
+{
+    auto* label = new QLabel(QString::fromUtf8(e.text), this);
+    label->setTextFormat(Qt::PlainText);
+    // Text in the window text colour, not in the text colour that the
+    // window's background role would pick.
+    label->setForegroundRole(QPalette::WindowText);
+    label->setFont(FontOf(e.face));
+    SetTextColour(label, e.ink);
+    label->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    if (e.fit == Fit::Fixed) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        label->setAlignment((e.fit == Fit::ToTextCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        FitToText(label, e);
+    }
+
+    if (e.kind == Kind::Link) {
+        label->setProperty("tag", QString::fromUtf8(e.target));
+        label->setCursor(assets::AboutHandCursor());
+        lblWeb_[e.linkIndex] = label;
+        Watch(label, MoveRole::Link, e.linkIndex);
+    } else if (&e == &kAppLabel) {
+        lblApp_ = label;
+        Watch(label, MoveRole::Neutral);
+    } else {
+        Watch(label, MoveRole::ClearsLinks);
+    }
+    return label;
+}
+
+QWidget* frmAbout::MakeImage(const Element& e)
+{
+    img1_ = new QLabel(this);
+    img1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    img1_->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    Watch(img1_, MoveRole::Neutral);
+    return img1_;
+}
+
+QWidget* frmAbout::MakeFill(const Element& e)
+{
+    auto* w = new QWidget(this);
+    w->setBackgroundRole(FillRole(e.ink));
+    w->setAutoFillBackground(true);
+    // Bands and lines let the pointer through: a move over them is a move
+    // over the window's background.
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (e.kind == Kind::Band) {
+        w->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    } else {
+        // A line one pixel wide, both end points drawn.
+        const int left = Px(std::min(e.x1, e.x2));
+        const int top = Px(std::min(e.y1, e.y2));
+        w->setGeometry(left, top, Px(std::max(e.x1, e.x2)) - left + 1, Px(std::max(e.y1, e.y2)) - top + 1);
+    }
+    return w;
+}
+
+void frmAbout::Watch(QWidget* w, MoveRole role, int link)
+{
+    w->setMouseTracking(true);
+    // Moves the element does not use must not reach the window's background.
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    w->installEventFilter(this);
+    watched_.insert(w, Watched{role, link});
+}
+
+void frmAbout::Load()
+{
+    CentreOnScreen();
+    Skipping([this] { img1_->setPixmap(windowIcon().pixmap(img1_->size())); });
+    Skipping([this] { ShowVersion(); });
+    Skipping([this] { setWindowIcon(QIcon()); });
+    Skipping([this] { AddBuildNumber(); });
+}
+
+void frmAbout::CentreOnScreen()
+{
+    const auto screen = host_.ScreenSize();
+    if (!screen)
+        return;  // no screen known: the design place stays
+    // The outer size counts the frame, as far as the desktop has told it;
+    // move() places the frame's corner.
+    const QSize outer = frameGeometry().size();
+    top_ = (screen->height - static_cast<float>(outer.height() * kTwipsPerPixel)) / 2.0f;
+    left_ = (screen->width - static_cast<float>(outer.width() * kTwipsPerPixel)) / 2.0f;
+    move(static_cast<int>(std::lround(left_ / kTwipsPerPixel)), static_cast<int>(std::lround(top_ / kTwipsPerPixel)));
+}
+
+void frmAbout::ShowVersion()
+{
+    const AppInfo info = host_.GetAppInfo();
+    lblApp_->setText(info.title + " " + QString::number(info.major) + "." + QString::number(info.minor));
+    FitToText(lblApp_, kAppLabel);
+}
+
+void frmAbout::AddBuildNumber()
+{
+    const AppInfo info = host_.GetAppInfo();
+    if (info.revision == 0)
+        return;
+    lblApp_->setText(lblApp_->text() + " (Build " + QStringLiteral("%1").arg(info.revision, 3, 10, QLatin1Char('0')) + ")");
+    FitToText(lblApp_, kAppLabel);
+}
+
+bool frmAbout::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Skipping([this] { host_.ResetScreenPointer(); });
+    return QDialog::event(e);
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* e)
+{
+    // Over the background, or over a band or line the pointer passes through.
+    RemoveUnderlines();
+    QDialog::mouseMoveEvent(e);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* e)
+{
+    const auto found = watched_.constFind(watched);
+    if (found == watched_.constEnd())
+        return QDialog::eventFilter(watched, e);
+    const Watched& w = *found;
+
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        if (w.role == MoveRole::Link)
+            SetUnderlined(w.link, true);
+        else if (w.role == MoveRole::ClearsLinks)
+            RemoveUnderlines();
+        break;
+    case QEvent::MouseButtonPress:
+        if (w.role == MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            pressedLink_ = w.link;
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second click of a double-click is not a click.
+        if (w.role == MoveRole::Link)
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (w.role == MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const bool clicked = pressedLink_ == w.link &&
+                                 lblWeb_[w.link]->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
+            pressedLink_ = -1;
+            if (clicked)
+                ClickLink(w.link);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmAbout::SetUnderlined(int link, bool underlined)
+{
+    QLabel* label = lblWeb_[link];
+    if (label->font().underline() == underlined)
+        return;
+    QFont font = label->font();
+    font.setUnderline(underlined);
+    label->setFont(font);
+}
+
+void frmAbout::RemoveUnderlines()
+{
+    for (int i = 0; i < about::kLinkCount; ++i)
+        SetUnderlined(i, false);
+}
+
+void frmAbout::ClickLink(int link)
+{
+    bool failed = false;
+    int errorNumber = 0;
+    QString errorText;
+    long result = 0;
+    try {
+        const QString target = lblWeb_[link]->property("tag").toString();
+        result = host_.OpenDocument(this, QStringLiteral("Open"), target, QString(), QString(), kShowMaximized);
+    } catch (const HostError& error) {
+        failed = true;
+        errorNumber = error.number();
+        errorText = error.text();
+    }
+
+    Skipping([&] {
+        const QString title = QString::fromLatin1(about::text::kWebAccess);
+        if (failed)
+            host_.ShowMessage(errorText + " (" + QString::number(errorNumber) + ")", MessageStyle::Stop, title, this);
+        else if (result <= 32)
+            host_.ShowMessage(QString::fromLatin1(about::text::kUnableToOpen) + QString::number(result) + ")",
+                              MessageStyle::Stop, title, this);
+    });
+    RemoveUnderlines();
+}
+
+} // namespace vantrel
