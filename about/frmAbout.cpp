@@ -170,7 +170,7 @@ QWidget* frmAbout::MakeLabel(const Element& e)
 
     if (e.kind == Kind::Link) {
         label->setProperty("tag", QString::fromUtf8(e.target));
-        label->setCursor(assets::AboutHandCursor());
+        label->setCursor(assets::AboutHandCursor(assets::PixelScale(devicePixelRatio())));
         lblWeb_[e.linkIndex] = label;
         Watch(label, MoveRole::Link, e.linkIndex);
     } else if (&e == &kAppLabel) {
@@ -222,7 +222,11 @@ void frmAbout::Watch(QWidget* w, MoveRole role, int link)
 void frmAbout::Load()
 {
     CentreOnScreen();
-    Skipping([this] { img1_->setPixmap(windowIcon().pixmap(img1_->size())); });
+    // The icon at its own size, enlarged pixel by pixel on a scaled display.
+    Skipping([this] {
+        img1_->setPixmap(assets::PixelScaled(windowIcon().pixmap(img1_->size(), 1.0),
+                                             assets::PixelScale(devicePixelRatio())));
+    });
     Skipping([this] { ShowVersion(); });
     Skipping([this] { setWindowIcon(QIcon()); });
     Skipping([this] { AddBuildNumber(); });

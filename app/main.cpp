@@ -6,7 +6,6 @@
 #include "frmAbout.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -16,7 +15,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vantrel: %s\n", problem->c_str());
         return 1;
     }
-    // The panel is a pixel picture: it is shown unscaled whatever the DPI.
+    // The panel is a pixel picture: it is not scaled by the screen's DPI.
+    // A scale the user asks for (QT_SCALE_FACTOR) still applies, and the
+    // window then enlarges its pictures pixel by pixel.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
@@ -27,8 +28,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(window.windowIcon());
 
     window.Load();
+    // The sounds are read once the first picture is on the screen.
+    QObject::connect(&window, &vantrel::Form1::FirstPainted, &window, [&host] { host.PreloadSounds(); },
+                     Qt::QueuedConnection);
     window.show();
-    // The sounds are read once the first picture is up.
-    QTimer::singleShot(0, &window, [&host] { host.PreloadSounds(); });
     return app.exec();
 }

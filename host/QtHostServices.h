@@ -67,7 +67,7 @@ public:
     void ResetScreenPointer() override;
 
     // Reads and decodes the embedded sounds and opens the audio layer. Call
-    // it once the window shows (from a zero timer) so start-up is not held
+    // it once the window has painted its first frame so start-up is not held
     // up; without it the first sound does the work.
     void PreloadSounds();
 

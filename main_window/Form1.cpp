@@ -25,8 +25,7 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       openAbout_(std::move(openAbout)),
       random_(std::move(clock)),
       session_(*this, random_),
-      display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); }),
-      handCursor_(assets::MainHandCursor())
+      display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); })
 {
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(assets::PadlockIcon());
@@ -61,15 +60,27 @@ void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     display_.Paint(painter);
+    if (!painted_) {
+        painted_ = true;
+        emit FirstPainted();
+    }
 }
 
 // ---- Mouse ----------------------------------------------------------------
+
+// Where the pointer is over the panel. Qt rounds a widget's event position
+// to whole window pixels; the position in the window (the panel is the
+// whole window) keeps the fraction that a scaled display gives it.
+QPointF Form1::PointerPosition(const QMouseEvent& event)
+{
+    return event.scenePosition();
+}
 
 // A click is the left button going down and coming up on the same element.
 void Form1::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        pressed_ = ElementAt(event->position().toPoint());
+        pressed_ = ElementAt(PointerPosition(*event));
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
@@ -78,7 +89,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
         return;
     const PanelElement pressed = pressed_;
     pressed_ = {};
-    if (pressed.kind != PanelElement::None && pressed == ElementAt(event->position().toPoint()))
+    if (pressed.kind != PanelElement::None && pressed == ElementAt(PointerPosition(*event)))
         Click(pressed);
 }
 
@@ -92,7 +103,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    const PanelElement element = ElementAt(event->position().toPoint());
+    const PanelElement element = ElementAt(PointerPosition(*event));
     if (element.kind == PanelElement::Cover)
         UpdateCoverPointer();
     UpdatePointer(element);
@@ -150,9 +161,20 @@ void Form1::UpdatePointer(const PanelElement& element)
         return;
     pointerIsHand_ = hand;
     if (hand)
-        setCursor(handCursor_);
+        setCursor(HandCursor());
     else
         unsetCursor();
+}
+
+// The hand for the display the window is on, made when first needed.
+const QCursor& Form1::HandCursor()
+{
+    const int scale = assets::PixelScale(devicePixelRatio());
+    if (scale != handCursorScale_) {
+        handCursor_ = assets::MainHandCursor(scale);
+        handCursorScale_ = scale;
+    }
+    return handCursor_;
 }
 
 // ---- Keyboard -------------------------------------------------------------

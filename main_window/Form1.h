@@ -43,6 +43,11 @@ public:
     // Whether the NEXT LEVEL cover currently shows the hand pointer.
     bool CoverPointerIsHand() const { return coverHand_; }
 
+signals:
+    // The window's first picture has been painted. Emitted once; work that
+    // the first picture does not need can wait for it.
+    void FirstPainted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -70,10 +75,12 @@ private:
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
     void PumpEvents() override;
 
+    static QPointF PointerPosition(const QMouseEvent& event);
     void Click(const PanelElement& element);
     void OpenAbout();
     void UpdateCoverPointer();
     void UpdatePointer(const PanelElement& element);
+    const QCursor& HandCursor();
     void LockSize();
 
     HostServices& host_;
@@ -83,10 +90,12 @@ private:
     PanelDisplay display_;
     QTimer timer1_;
     QCursor handCursor_;
+    int handCursorScale_ = 0;  // the display scale handCursor_ was made for; 0: not made yet
     PanelElement pressed_;  // where the left button went down, if on an element
     bool coverHand_ = false;
     bool pointerIsHand_ = false;
     bool loaded_ = false;
+    bool painted_ = false;
     bool closed_ = false;
 };
 

@@ -3,6 +3,9 @@
 #include "PanelLayout.h"
 
 #include <QPoint>
+#include <QPointF>
+
+#include <cmath>
 
 namespace vantrel {
 
@@ -20,6 +23,11 @@ PanelElement ElementAt(const QPoint& point)
     if (panel::kAboutIcon.contains(x, y))
         return {PanelElement::Icon, 0};
     return {};
+}
+
+PanelElement ElementAt(const QPointF& position)
+{
+    return ElementAt(QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))));
 }
 
 KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers)

@@ -5,6 +5,7 @@
 #include <Qt>
 
 class QPoint;
+class QPointF;
 
 namespace vantrel {
 
@@ -19,6 +20,11 @@ struct PanelElement {
 
 // The topmost such element under a client point.
 PanelElement ElementAt(const QPoint& point);
+
+// The same for the pointer's position. On a scaled display one panel pixel
+// spans several device pixels and the position has a fraction: the whole
+// span belongs to that panel pixel, so the fraction is dropped, not rounded.
+PanelElement ElementAt(const QPointF& position);
 
 enum class KeyCommand { None, OpenAbout, LevelUp, LevelDown };
 

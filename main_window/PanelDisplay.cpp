@@ -3,7 +3,9 @@
 #include "PanelLayout.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QtMath>
 
 namespace vantrel {
 namespace {
@@ -40,24 +42,26 @@ QImage LitLight(const QImage& picture, const Box& light)
     return lit;
 }
 
-// The last column the text inks, counted from where it is drawn; -1 if none.
-int InkRight(const QFont& font, const QString& text)
+// Where the text's ink ends, counted from where it is drawn, in window
+// pixels, when drawn at the given device scale; -1 if it inks nothing.
+qreal MeasureInkEnd(const QFont& font, const QString& text, qreal scale)
 {
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text) + metrics.maxWidth();
-    if (width <= 0)
-        return -1;
-    QImage scratch(width, metrics.height(), QImage::Format_RGB32);
+    const int margin = metrics.maxWidth();  // room for a glyph reaching left of its origin
+    const int width = margin + metrics.horizontalAdvance(text) + metrics.maxWidth();
+    const QSize size(qCeil(width * scale), qCeil(metrics.height() * scale));
+    QImage scratch(size, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(scale);
     scratch.fill(Qt::black);
     QPainter painter(&scratch);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(0, metrics.ascent(), text);
+    painter.drawText(margin, metrics.ascent(), text);
     painter.end();
     for (int x = scratch.width() - 1; x >= 0; --x)
         for (int y = 0; y < scratch.height(); ++y)
             if (scratch.pixel(x, y) != qRgb(0, 0, 0))
-                return x;
+                return (x + 1) / scale - margin;
     return -1;
 }
 
@@ -85,7 +89,7 @@ PanelDisplay::PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Inva
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
         litLights_[static_cast<std::size_t>(k - 1)] = LitLight(picture_, panel::LightBox(k));
     lights_.fill(true);
-    countdownInkRight_ = InkRight(countdownFont_, countdownText_);
+    levelPicture_ = levelFont_.Picture(levelText_, ToColour(panel::kCountdownGreen));
 }
 
 void PanelDisplay::SetLatches(const LatchBoard& board)
@@ -111,6 +115,7 @@ void PanelDisplay::SetLevel(const QString& text)
         return;
     const QRect before = LevelBox();
     levelText_ = text;
+    levelPicture_ = levelFont_.Picture(levelText_, ToColour(panel::kCountdownGreen));
     invalidate_(before.united(LevelBox()));
 }
 
@@ -119,7 +124,6 @@ void PanelDisplay::SetCountdown(const QString& text)
     if (text == countdownText_)
         return;
     countdownText_ = text;
-    countdownInkRight_ = InkRight(countdownFont_, countdownText_);
     invalidate_(ToRect(panel::kCountdown));
 }
 
@@ -175,15 +179,17 @@ void PanelDisplay::Paint(QPainter& painter) const
 
 void PanelDisplay::PaintLevel(QPainter& painter) const
 {
-    levelFont_.Draw(painter, LevelBox().topLeft(), levelText_, ToColour(panel::kCountdownGreen));
+    painter.drawImage(LevelBox().topLeft(), levelPicture_);
 }
 
 void PanelDisplay::PaintStatus(QPainter& painter) const
 {
     const QRect box = ToRect(panel::kLockStatus);
-    painter.fillRect(box, statusColour_);
+    // A one-pixel flat border, filled rather than stroked so that it covers
+    // whole panel pixels at any scale.
+    painter.fillRect(box, Qt::black);
+    painter.fillRect(box.adjusted(1, 1, -1, -1), statusColour_);
     painter.setPen(Qt::black);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));  // a one-pixel flat border
     DrawCentred(painter, box.adjusted(1, 1, -1, -1), statusFont_, statusText_);
 }
 
@@ -196,17 +202,24 @@ void PanelDisplay::PaintBanner(QPainter& painter) const
 }
 
 // Right-aligned so that the text's last inked column is the box's last one,
-// whatever the text.
+// whatever the text, and on a scaled display its last device column too.
 void PanelDisplay::PaintCountdown(QPainter& painter) const
 {
     const QRect box = ToRect(panel::kCountdown);
     const QFontMetrics metrics(countdownFont_);
-    const int x = countdownInkRight_ >= 0 ? box.right() - countdownInkRight_
-                                          : box.right() + 1 - metrics.horizontalAdvance(countdownText_);
+    const qreal inkEnd = CountdownInkEnd(painter.device()->devicePixelRatio());
+    const qreal x = box.right() + 1 - (inkEnd >= 0 ? inkEnd : metrics.horizontalAdvance(countdownText_));
     const int top = box.y() + (box.height() - metrics.height()) / 2;
     painter.setFont(countdownFont_);
     painter.setPen(ToColour(panel::kCountdownGreen));
-    painter.drawText(x, top + metrics.ascent(), countdownText_);
+    painter.drawText(QPointF(x, top + metrics.ascent()), countdownText_);
+}
+
+qreal PanelDisplay::CountdownInkEnd(qreal scale) const
+{
+    if (countdownInk_.text != countdownText_ || countdownInk_.scale != scale)
+        countdownInk_ = {countdownText_, scale, MeasureInkEnd(countdownFont_, countdownText_, scale)};
+    return countdownInk_.end;
 }
 
 } // namespace vantrel

@@ -3,11 +3,12 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
-#include <QPoint>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace vantrel {
@@ -71,8 +72,10 @@ int LevelFont::Height() const
     return qRound(raw_.ascent() + raw_.descent());
 }
 
-void LevelFont::Draw(QPainter& painter, const QPoint& topLeft, const QString& text, const QColor& colour) const
+QImage LevelFont::Picture(const QString& text, const QColor& colour) const
 {
+    QImage picture(std::max(Width(text), 1), std::max(Height(), 1), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
     const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
     QList<QPointF> positions;
@@ -85,10 +88,10 @@ void LevelFont::Draw(QPainter& painter, const QPoint& topLeft, const QString& te
     run.setRawFont(raw_);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    painter.save();
+    QPainter painter(&picture);
     painter.setPen(colour);
-    painter.drawGlyphRun(topLeft, run);
-    painter.restore();
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    return picture;
 }
 
 QFont CountdownFont() { return SansBold(13); }

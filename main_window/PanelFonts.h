@@ -8,15 +8,16 @@
 #include <QRawFont>
 #include <QString>
 
-class QPainter;
 class QColor;
-class QPoint;
+class QImage;
 
 namespace vantrel {
 
 // The level display's 8-pixel fixed-width bitmap face (Terminus 8 x 14).
 // Qt's font database only offers the first size of a multi-size bitmap font,
-// so the face is opened from its file at the size wanted.
+// so the face is opened from its file at the size wanted. A bitmap face is
+// drawn at its own size whatever the painter's scale, so its text is made
+// into a picture that the panel enlarges like the rest of its pixels.
 class LevelFont {
 public:
     static constexpr int kPixelSize = 14;
@@ -25,8 +26,9 @@ public:
 
     int Width(const QString& text) const;
     int Height() const;
-    // Draws text with the top of its line at topLeft.
-    void Draw(QPainter& painter, const QPoint& topLeft, const QString& text, const QColor& colour) const;
+    // The text on a transparent picture, Width(text) x Height(), the top of
+    // its line at the picture's top; every inked pixel exactly `colour`.
+    QImage Picture(const QString& text, const QColor& colour) const;
 
 private:
     QRawFont raw_;

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -72,6 +74,22 @@ QImage GrabScreen(const QRect& area)
 
 namespace {
 
+// A connection of its own to the test's X server, closed when it goes.
+class XcbConnection {
+public:
+    XcbConnection() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~XcbConnection() { xcb_disconnect(connection_); }
+    XcbConnection(const XcbConnection&) = delete;
+    XcbConnection& operator=(const XcbConnection&) = delete;
+
+    bool ok() const { return xcb_connection_has_error(connection_) == 0; }
+    xcb_connection_t* get() const { return connection_; }
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+private:
+    xcb_connection_t* connection_;
+};
+
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -84,6 +102,73 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 }
 
 } // namespace
+
+QImage GrabDevicePixels(const QRect& area)
+{
+    XcbConnection x;
+    if (!x.ok() || area.isEmpty())
+        return {};
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        x.get(),
+        xcb_get_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(), static_cast<int16_t>(area.x()),
+                      static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                      static_cast<uint16_t>(area.height()), ~0u),
+        nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    // A 24-bit screen keeps each pixel in 32 bits, blue first: Qt's RGB32.
+    const int length = xcb_get_image_data_length(reply);
+    if (length == area.width() * area.height() * 4) {
+        image = QImage(area.size(), QImage::Format_RGB32);
+        const auto* data = reinterpret_cast<const quint32*>(xcb_get_image_data(reply));
+        for (int y = 0; y < area.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < area.width(); ++x)
+                line[x] = 0xFF000000u | data[y * area.width() + x];
+        }
+    }
+    free(reply);
+    return image;
+}
+
+QRect XWindowGeometry(unsigned long window)
+{
+    XcbConnection x;
+    if (!x.ok())
+        return {};
+    const auto id = static_cast<xcb_window_t>(window);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), id), nullptr);
+    xcb_translate_coordinates_reply_t* origin =
+        xcb_translate_coordinates_reply(x.get(), xcb_translate_coordinates(x.get(), id, x.Root(), 0, 0), nullptr);
+    QRect r;
+    if (geometry && origin)
+        r = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    free(geometry);
+    free(origin);
+    return r;
+}
+
+PointerImage CurrentPointerImage()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    PointerImage pointer;
+    int eventBase = 0, errorBase = 0;
+    if (XFixesQueryExtension(display, &eventBase, &errorBase)) {
+        if (XFixesCursorImage* cursor = XFixesGetCursorImage(display)) {
+            pointer.image = QImage(cursor->width, cursor->height, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < cursor->height; ++y)
+                for (int x = 0; x < cursor->width; ++x)
+                    pointer.image.setPixel(x, y, static_cast<QRgb>(cursor->pixels[y * cursor->width + x]));
+            pointer.hotSpot = QPoint(cursor->xhot, cursor->yhot);
+            XFree(cursor);
+        }
+    }
+    XCloseDisplay(display);
+    return pointer;
+}
 
 bool SendDeleteWindow(unsigned long window)
 {

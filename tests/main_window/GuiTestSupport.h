@@ -29,6 +29,20 @@ void Settle(int ms = 60);
 // The screen's pixels in a rectangle of root coordinates, read from the X server.
 QImage GrabScreen(const QRect& area);
 
+// The same, in the X server's own pixels, whatever scale Qt applies.
+QImage GrabDevicePixels(const QRect& area);
+
+// A window's place and size as the X server has it, in its own pixels.
+QRect XWindowGeometry(unsigned long window);
+
+// The pointer's current picture as the X server shows it (XFixes), in ARGB
+// with its hot spot; a null image when it cannot be read.
+struct PointerImage {
+    QImage image;
+    QPoint hotSpot;
+};
+PointerImage CurrentPointerImage();
+
 // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
 bool SendDeleteWindow(unsigned long window);
 

@@ -3,36 +3,10 @@
 
 #include "Form1Fixture.h"
 
-#include <QProcess>
 #include <QTimer>
 
 namespace vantrel::testing {
 namespace {
-
-// The window's geometry as the X server has it.
-QRect XGeometry(WId window)
-{
-    QProcess xdotool;
-    xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
-    if (!xdotool.waitForFinished(5000))
-        return {};
-    QRect r;
-    for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> kv = line.split('=');
-        if (kv.size() != 2)
-            continue;
-        const int v = kv[1].toInt();
-        if (kv[0] == "X")
-            r.moveLeft(v);
-        else if (kv[0] == "Y")
-            r.moveTop(v);
-        else if (kv[0] == "WIDTH")
-            r.setWidth(v);
-        else if (kv[0] == "HEIGHT")
-            r.setHeight(v);
-    }
-    return r;
-}
 
 class Form1Window : public Form1Fixture {
 protected:
@@ -54,35 +28,35 @@ TEST_F(Form1Window, FirstRunOpensAt256x90WithTheOuterSize)
 {
     OpenWindow();
     EXPECT_EQ(form->frameGeometry(), QRect(256, 90, 197, 286));
-    EXPECT_EQ(XGeometry(form->winId()), QRect(256, 90, 197, 286));
+    EXPECT_EQ(XWindowGeometry(form->winId()), QRect(256, 90, 197, 286));
 }
 
 TEST_F(Form1Window, SavedPlaceIsRestoredOnTheScreen)
 {
     Saved("3000", "4500");
     OpenWindow();
-    EXPECT_EQ(XGeometry(form->winId()), QRect(300, 200, 197, 286));
+    EXPECT_EQ(XWindowGeometry(form->winId()), QRect(300, 200, 197, 286));
 }
 
 TEST_F(Form1Window, PlaceOffTheScreenFallsBack)
 {
     Saved("15061", "-601");  // H - 299, and 601 twips past the left edge
     OpenWindow();
-    EXPECT_EQ(XGeometry(form->winId()).topLeft(), QPoint(256, 90));
+    EXPECT_EQ(XWindowGeometry(form->winId()).topLeft(), QPoint(256, 90));
 }
 
 TEST_F(Form1Window, CloseSavesThePlaceAndTheNextRunTakesIt)
 {
     OpenWindow();
     form->move(333, 222);
-    ASSERT_TRUE(WaitUntil([&] { return XGeometry(form->winId()).topLeft() == QPoint(333, 222); }));
+    ASSERT_TRUE(WaitUntil([&] { return XWindowGeometry(form->winId()).topLeft() == QPoint(333, 222); }));
     CloseLikeTheDesktop();
     EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=3330", "Brennow/Vantrel/Left=4995"}));
 
     form.reset();
     host.settings.saves.clear();
     OpenWindow();
-    EXPECT_EQ(XGeometry(form->winId()).topLeft(), QPoint(333, 222));
+    EXPECT_EQ(XWindowGeometry(form->winId()).topLeft(), QPoint(333, 222));
 }
 
 TEST_F(Form1Window, MinimisedCloseSavesNothing)
@@ -101,13 +75,13 @@ TEST_F(Form1Window, SizeStaysLocked)
     OpenWindow();
     form->resize(300, 400);
     Settle(100);
-    EXPECT_EQ(XGeometry(form->winId()).size(), QSize(197, 286));
+    EXPECT_EQ(XWindowGeometry(form->winId()).size(), QSize(197, 286));
 
     // Resizing from outside, as a frame drag would.
     ASSERT_TRUE(Xdotool({"windowsize", QString::number(form->winId()), "250", "350"}));
     Settle(200);
     EXPECT_EQ(form->size(), QSize(197, 286));
-    EXPECT_TRUE(WaitUntil([&] { return XGeometry(form->winId()).size() == QSize(197, 286); }));
+    EXPECT_TRUE(WaitUntil([&] { return XWindowGeometry(form->winId()).size() == QSize(197, 286); }));
 }
 
 TEST_F(Form1Window, MaximisingIsUndone)
@@ -119,7 +93,7 @@ TEST_F(Form1Window, MaximisingIsUndone)
     Settle(200);
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->frameGeometry(), QRect(256, 90, 197, 286));
-    EXPECT_EQ(XGeometry(form->winId()), QRect(256, 90, 197, 286));
+    EXPECT_EQ(XWindowGeometry(form->winId()), QRect(256, 90, 197, 286));
 }
 
 TEST_F(Form1Window, MinimiseAndRestoreKeepTheSize)
@@ -130,7 +104,7 @@ TEST_F(Form1Window, MinimiseAndRestoreKeepTheSize)
     form->showNormal();
     Settle(200);
     EXPECT_FALSE(form->isMinimized());
-    EXPECT_EQ(XGeometry(form->winId()), QRect(256, 90, 197, 286));
+    EXPECT_EQ(XWindowGeometry(form->winId()), QRect(256, 90, 197, 286));
 }
 
 // The desktop closes the window while a key press waits in its pump: the

@@ -1,0 +1,215 @@
+// What the main window repaints: only the boxes of the elements that changed,
+// and nothing at all while the game waits.
+
+#include "Form1Fixture.h"
+#include "RuleSetForLevel.h"
+#include "RuleStep.h"
+
+#include <QPaintEvent>
+
+namespace vantrel::testing {
+namespace {
+
+LatchBoard AfterPress(LatchBoard board, int k)
+{
+    RandomSource unused;
+    ApplyRuleRow(*RuleSetForLevel(1), static_cast<std::uint8_t>(k), board, unused);
+    return board;
+}
+
+// Records the region of every paint event the window gets.
+class PaintRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QRegion Union() const
+    {
+        QRegion all;
+        for (const QRegion& r : regions)
+            all += r;
+        return all;
+    }
+    // Every painted pixel counted as often as it was painted.
+    long long Area() const
+    {
+        long long area = 0;
+        for (const QRegion& region : regions)
+            for (const QRect& r : region)
+                area += static_cast<long long>(r.width()) * r.height();
+        return area;
+    }
+    static long long AreaOf(const QRegion& region)
+    {
+        long long area = 0;
+        for (const QRect& r : region)
+            area += static_cast<long long>(r.width()) * r.height();
+        return area;
+    }
+    std::string Describe() const
+    {
+        QStringList parts;
+        for (const QRegion& region : regions)
+            for (const QRect& r : region)
+                parts << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        return parts.join("; ").toStdString();
+    }
+
+    QList<QRegion> regions;
+};
+
+class Form1Repaint : public Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        Form1Fixture::SetUp();
+        form->installEventFilter(&painted);
+    }
+
+    // A known board on the screen, then a clean record.
+    void ShowBoard(const LatchBoard& board)
+    {
+        form->Session().board = board;
+        form->View().ShowLatches(board);
+        Settle(100);
+        painted.regions.clear();
+        host.log.clear();
+    }
+
+    // The painted area is exactly `want`, each pixel painted once.
+    void ExpectPaintedExactly(const QRegion& want)
+    {
+        EXPECT_EQ(painted.Union(), want) << painted.Describe();
+        EXPECT_EQ(painted.Area(), PaintRecorder::AreaOf(want)) << painted.Describe();
+    }
+
+    PaintRecorder painted;
+};
+
+QRegion Lights(const LatchBoard& a, const LatchBoard& b)
+{
+    QRegion lights;
+    for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
+        if (a.IsLit(k) != b.IsLit(k))
+            lights += ToRect(panel::LightBox(k));
+    return lights;
+}
+
+struct PressCase {
+    const char* name;
+    const char* board;
+    int key;
+};
+
+class Form1RepaintPress : public Form1Repaint, public ::testing::WithParamInterface<PressCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Form1RepaintPress,
+    ::testing::Values(PressCase{"Key5", "#.#../...../....#", 5}, PressCase{"Key1", "#.#../...../....#", 1},
+                      PressCase{"Key13", "#.#../.#.#./....#", 13}, PressCase{"Key8", "...../..#../....#", 8}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+// A key press that leaves the safe locked repaints the lights it changed and
+// nothing else.
+TEST_P(Form1RepaintPress, RepaintsOnlyTheLightsThatChanged)
+{
+    const LatchBoard before = LatchBoard::FromRows(GetParam().board);
+    const LatchBoard after = AfterPress(before, GetParam().key);
+    ASSERT_FALSE(after.AllDark()) << "the case must not unlock";
+    ShowBoard(before);
+    ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(GetParam().key))));
+    ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
+    Settle(150);
+    ASSERT_EQ(form->Session().board, after);
+    ExpectPaintedExactly(Lights(before, after));
+}
+
+TEST_F(Form1Repaint, UnlockingPressAlsoRepaintsStatusBannerAndCover)
+{
+    const LatchBoard before = LatchBoard::FromRows("...../...../.....");
+    LatchBoard lit = before;
+    lit.SetLit(5);
+    ASSERT_TRUE(AfterPress(lit, 5).AllDark());
+    ShowBoard(lit);
+    ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(5))));
+    ASSERT_TRUE(WaitUntil([&] { return form->Session().PRoXiMo_ArMaDo; }));
+    Settle(150);
+    ExpectPaintedExactly(QRegion(ToRect(panel::LightBox(5))) + ToRect(panel::kLockStatus) + ToRect(panel::kBanner)
+                         + ToRect(panel::kNextLevelCover));
+}
+
+// Each tick of the running countdown repaints the countdown's box alone.
+TEST_F(Form1Repaint, TickRepaintsOnlyTheCountdown)
+{
+    ShowBoard(LatchBoard::FromRows("#.#../...../....#"));
+    ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(11))));
+    ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
+    Settle(100);
+    painted.regions.clear();
+    ASSERT_TRUE(WaitUntil([&] { return form->Display().CountdownText() == "03:19"; }, 1500));
+    Settle(100);
+    ASSERT_FALSE(painted.regions.isEmpty());
+    const QRect box = ToRect(panel::kCountdown);
+    EXPECT_TRUE(QRegion(box).contains(painted.Union().boundingRect())) << painted.Describe();
+    EXPECT_LE(painted.Area(), box.width() * box.height()) << painted.Describe();
+}
+
+// The level's box refits to its text: the old and the new box are repainted.
+TEST_F(Form1Repaint, LevelTextRepaintsItsOldAndNewBox)
+{
+    form->View().ShowLevel("9");
+    Settle();
+    painted.regions.clear();
+    form->View().ShowLevel("10");
+    Settle();
+    ExpectPaintedExactly(QRegion(98, 35, 16, 15));
+}
+
+// With the countdown stopped nothing runs: no repaint and no timer at all.
+TEST_F(Form1Repaint, IdleWindowPaintsNothingAndRunsNoTimer)
+{
+    ASSERT_FALSE(form->CountdownTimerActive());
+    struct TimerCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Timer;
+            return false;
+        }
+    } timers;
+    QCoreApplication::instance()->installEventFilter(&timers);
+    painted.regions.clear();
+    Settle(3000);
+    QCoreApplication::instance()->removeEventFilter(&timers);
+    EXPECT_TRUE(painted.regions.isEmpty()) << painted.Describe();
+    EXPECT_EQ(timers.count, 0);
+}
+
+// FirstPainted, which the program waits for before reading its sounds, comes
+// once, after the first picture has been painted.
+TEST_F(Form1Repaint, FirstPaintedComesOnceAfterTheFirstPaint)
+{
+    Form1 second(host, [] {}, [] { return std::uint64_t{7}; });
+    PaintRecorder secondPainted;
+    second.installEventFilter(&secondPainted);
+    QList<int> paintsWhenSignalled;
+    QObject::connect(&second, &Form1::FirstPainted, &second,
+                     [&] { paintsWhenSignalled << static_cast<int>(secondPainted.regions.size()); },
+                     Qt::QueuedConnection);
+    second.Load();
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(WaitUntil([&] { return !paintsWhenSignalled.isEmpty(); }));
+    second.View().ShowLevel("4");
+    second.View().ShowCountdown("02:00");
+    Settle(100);
+    EXPECT_EQ(paintsWhenSignalled, QList<int>{1});
+    EXPECT_GE(secondPainted.regions.size(), 2);
+}
+
+} // namespace
+} // namespace vantrel::testing
