@@ -23,6 +23,8 @@ int main(int argc, char** argv)
 
     vantrel::QtHostServices::SilenceQtDiagnostics();
     QApplication app(argc, argv);
+    // Ties the window to its menu entry and icon on desktops that match by id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     vantrel::QtHostServices host;
     vantrel::Form1 window(host, [&host, &window] { vantrel::frmAbout::Open(host, &window); });
     QApplication::setWindowIcon(window.windowIcon());

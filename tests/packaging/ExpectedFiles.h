@@ -1,0 +1,38 @@
+#pragma once
+
+// The files an installation of Vantrel consists of, relative to the prefix.
+
+#include <QString>
+#include <QStringList>
+
+namespace vantrel::packaging {
+
+inline constexpr int kIconSizes[] = {16, 32, 64, 128, 256};
+
+inline QString IconPath(int size, const QString& appId)
+{
+    return QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
+}
+
+inline QString DesktopEntryPath(const QString& appId)
+{
+    return "share/applications/" + appId + ".desktop";
+}
+
+inline QString MetainfoPath(const QString& appId)
+{
+    return "share/metainfo/" + appId + ".metainfo.xml";
+}
+
+// Sorted, so that it compares directly with a sorted listing.
+inline QStringList ExpectedFiles(const QString& gamesDir, const QString& appId)
+{
+    QStringList files{gamesDir + "/vantrel", DesktopEntryPath(appId), MetainfoPath(appId),
+                      QStringLiteral("share/man/man6/vantrel.6.gz")};
+    for (int size : kIconSizes)
+        files << IconPath(size, appId);
+    files.sort();
+    return files;
+}
+
+} // namespace vantrel::packaging

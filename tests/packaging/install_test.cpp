@@ -1,0 +1,168 @@
+// `cmake --install` into a scratch DESTDIR, once per install prefix: exactly
+// the game's files, an executable program, the padlock at every icon size, a
+// desktop entry that starts the installed program, and metadata that the
+// freedesktop validators accept.
+
+#include "Command.h"
+#include "DesktopEntry.h"
+#include "ExpectedFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace vantrel::packaging {
+namespace {
+
+const QString kAppId = QStringLiteral(VANTREL_APP_ID);
+const QString kGamesDir = QStringLiteral(VANTREL_GAMES_DIR);
+
+class Installed : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(destDir_.isValid());
+        prefix_ = QString::fromUtf8(GetParam());
+        root_ = destDir_.path() + prefix_;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DESTDIR", destDir_.path());
+        const QStringList arguments{"--install", VANTREL_BUILD_DIR, "--prefix", prefix_};
+        const CommandResult result = RunCommand(CMAKE_COMMAND, arguments, environment);
+        ASSERT_TRUE(result.finished && result.exitCode == 0) << qPrintable(Describe(CMAKE_COMMAND, arguments, result));
+    }
+
+    QString Path(const QString& relative) const { return root_ + '/' + relative; }
+
+    QTemporaryDir destDir_;
+    QString prefix_;
+    QString root_;  // the prefix inside DESTDIR
+};
+
+TEST_P(Installed, PutsExactlyTheGameFilesUnderThePrefix)
+{
+    QStringList found;
+    QDirIterator it(destDir_.path(), QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(destDir_.path()).relativeFilePath(it.next());
+    found.sort();
+
+    QStringList expected;
+    for (const QString& file : ExpectedFiles(kGamesDir, kAppId))
+        expected << QDir(destDir_.path()).relativeFilePath(Path(file));
+    EXPECT_EQ(found, expected);
+}
+
+TEST_P(Installed, ProgramIsExecutableByEveryone)
+{
+    const QFileInfo program(Path(kGamesDir + "/vantrel"));
+    ASSERT_TRUE(program.isFile());
+    EXPECT_TRUE(program.permissions().testFlag(QFileDevice::ExeOther));
+    EXPECT_TRUE(program.permissions().testFlag(QFileDevice::ReadOther));
+}
+
+// Each icon is the padlock at its size; from 32 up every one is the 32-pixel
+// art scaled by a whole factor, so no size was swapped or smoothed.
+TEST_P(Installed, IconsArePadlocksAtTheirSizes)
+{
+    const QImage art = QImage(Path(IconPath(32, kAppId))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(art.size(), QSize(32, 32));
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = QImage(Path(IconPath(size, kAppId))).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        EXPECT_LT(qAlpha(icon.pixel(0, 0)), 255) << "corner should be transparent";
+        if (size < 32)
+            continue;
+        const int factor = size / 32;
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                differing += icon.pixel(x, y) != art.pixel(x / factor, y / factor);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_P(Installed, DesktopEntryStartsTheInstalledProgram)
+{
+    const auto entry = ReadDesktopEntry(Path(DesktopEntryPath(kAppId)));
+    const QString program = prefix_ + '/' + kGamesDir + "/vantrel";
+    EXPECT_EQ(entry.value("Type"), "Application");
+    EXPECT_EQ(entry.value("Name"), "Vantrel");
+    EXPECT_EQ(entry.value("Exec"), program);
+    EXPECT_TRUE(QFileInfo(destDir_.path() + program).isExecutable());
+    EXPECT_EQ(entry.value("Icon"), kAppId);
+    EXPECT_EQ(entry.value("Categories"), "Game;LogicGame;");
+    EXPECT_EQ(entry.value("Terminal"), "false");
+}
+
+// The validators must have nothing to say, not even hints. The one thing
+// let through is the id's ".example" top-level domain, unknown to AppStream.
+TEST_P(Installed, ValidatorsAcceptDesktopEntryAndMetadata)
+{
+    const QString ignoreTld = QStringLiteral("--override=cid-maybe-not-rdns=pedantic");
+    const struct {
+        QString program;
+        QStringList arguments;
+    } checks[] = {
+        {DESKTOP_FILE_VALIDATE, {Path(DesktopEntryPath(kAppId))}},
+        {APPSTREAMCLI, {"validate", "--no-net", "--strict", ignoreTld, Path(MetainfoPath(kAppId))}},
+        // The tree check also finds the desktop entry the metadata launches.
+        {APPSTREAMCLI, {"validate-tree", "--no-net", "--strict", ignoreTld, root_}},
+    };
+    for (const auto& check : checks) {
+        const CommandResult result = RunCommand(check.program, check.arguments);
+        const QString report = Describe(check.program, check.arguments, result);
+        EXPECT_TRUE(result.finished && result.exitCode == 0) << qPrintable(report);
+        if (check.program == DESKTOP_FILE_VALIDATE)
+            EXPECT_EQ(result.out + result.err, "") << qPrintable(report);
+        else
+            EXPECT_FALSE(result.out.contains(QRegularExpression("^\\s*[EWI]:", QRegularExpression::MultilineOption)))
+                << qPrintable(report);
+    }
+}
+
+TEST_P(Installed, MetadataNamesTheGameItsMakerAndItsLauncher)
+{
+    QFile file(Path(MetainfoPath(kAppId)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QMap<QString, QString> texts;
+    QString launchableType;
+    QString ratingType;
+    QXmlStreamReader xml(&file);
+    const QStringList leaves{"id", "name", "summary", "developer_name", "launchable"};
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name == "launchable")
+            launchableType = xml.attributes().value("type").toString();
+        else if (name == "content_rating")
+            ratingType = xml.attributes().value("type").toString();
+        if (name == "p")
+            texts["description"] += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (leaves.contains(name))
+            texts.insert(name, xml.readElementText().trimmed());
+    }
+    ASSERT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    EXPECT_EQ(texts.value("id"), kAppId);
+    EXPECT_EQ(texts.value("name"), "Vantrel");
+    EXPECT_EQ(texts.value("developer_name"), "Brennow Softworks");
+    EXPECT_EQ(launchableType, "desktop-id");
+    EXPECT_EQ(texts.value("launchable"), kAppId + ".desktop");
+    EXPECT_EQ(ratingType, "oars-1.1");
+    EXPECT_GT(texts.value("description").simplified().size(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, Installed, ::testing::Values("/usr", "/opt/vantrel"),
+                         [](const auto& info) { return info.index == 0 ? "usr" : "opt"; });
+
+} // namespace
+} // namespace vantrel::packaging
