@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <utility>
 
 namespace vantrel {
 
@@ -43,6 +44,11 @@ void QtHostServices::SilenceQtDiagnostics()
 }
 
 QtHostServices::QtHostServices()
+{
+    SilenceQtDiagnostics();
+}
+
+QtHostServices::QtHostServices(QStringList soundModulePaths) : sounds_(std::move(soundModulePaths))
 {
     SilenceQtDiagnostics();
 }

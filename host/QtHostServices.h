@@ -32,6 +32,9 @@ public:
     static constexpr const char* kSoundModule = ":/sounds";
 
     QtHostServices();
+    // Loads the audio output module from `soundModulePaths` only, instead of
+    // its usual places.
+    explicit QtHostServices(QStringList soundModulePaths);
     ~QtHostServices() override;
 
     // Drops Qt's non-fatal diagnostics from now on. The constructor does it
@@ -66,9 +69,10 @@ public:
     // Pops every application-wide override cursor.
     void ResetScreenPointer() override;
 
-    // Reads and decodes the embedded sounds and opens the audio layer. Call
-    // it once the window has painted its first frame so start-up is not held
-    // up; without it the first sound does the work.
+    // Reads and decodes the embedded sounds, loads the audio output module
+    // and opens the audio layer. Call it once the window has painted its
+    // first frame so start-up is not held up; without it the first sound
+    // does the work.
     void PreloadSounds();
 
     static constexpr int kPumpLimitMs = 100;

@@ -19,14 +19,12 @@ std::optional<SoundClip> Decode(const QByteArray& bytes)
         return std::nullopt;
 
     SoundClip clip;
-    clip.format.setSampleRate(wave->sampleRate);
-    clip.format.setChannelCount(wave->channels);
+    clip.format = PcmFormat{wave->sampleRate, wave->channels, wave->bitsPerSample};
     const bool eightBit = wave->bitsPerSample == 8;
-    clip.format.setSampleFormat(eightBit ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     clip.pcm = QByteArray(reinterpret_cast<const char*>(wave->samples.data()),
                           static_cast<qsizetype>(wave->samples.size()));
     clip.soundBytes = clip.pcm.size();
-    const qsizetype tail = clip.format.bytesForDuration(SoundLibrary::kSilenceTailMs * 1000);
+    const qsizetype tail = clip.format.BytesForMs(SoundLibrary::kSilenceTailMs);
     clip.pcm.append(tail, eightBit ? char(0x80) : char(0));
     return clip;
 }

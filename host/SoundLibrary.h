@@ -3,7 +3,8 @@
 // The embedded sounds of one resource folder (a "module", such as ":/sounds"),
 // read and decoded on first use and kept for the life of the process.
 
-#include <QAudioFormat>
+#include "SoundOutput.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -11,7 +12,7 @@
 namespace vantrel {
 
 struct SoundClip {
-    QAudioFormat format;
+    PcmFormat format;
     QByteArray pcm;        // the samples, then silence (see kSilenceTail)
     qsizetype soundBytes;  // how much of `pcm` is the sound itself
 };

@@ -1,32 +1,42 @@
 #include "SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "SoundOutputModule.h"
+
+#include <utility>
 
 namespace vantrel {
 
 SoundPlayer::SoundPlayer() = default;
+
+SoundPlayer::SoundPlayer(QStringList modulePaths) : modulePaths_(std::move(modulePaths)) {}
 
 SoundPlayer::~SoundPlayer()
 {
     Stop();
 }
 
+SoundOutput* SoundPlayer::Output()
+{
+    if (!loadTried_) {
+        loadTried_ = true;
+        output_ = LoadSoundOutput(modulePaths_ ? *modulePaths_ : SoundOutputModulePaths());
+    }
+    return output_.get();
+}
+
 void SoundPlayer::Preload(const QString& module)
 {
     library_.Load(module);
-    // Connecting to the sound server takes a moment; do it now rather than
-    // on the first key press.
-    QMediaDevices::defaultAudioOutput();
+    // Loading the module and connecting to the sound server take a moment;
+    // do it now rather than on the first key press.
+    if (SoundOutput* output = Output())
+        output->Prepare();
 }
 
 void SoundPlayer::Stop()
 {
-    if (sink_)
-        sink_->stop();
-    sink_.reset();
-    source_.reset();
+    if (output_)
+        output_->Stop();
 }
 
 bool SoundPlayer::Play(const QString& module, const QString& name)
@@ -35,21 +45,9 @@ bool SoundPlayer::Play(const QString& module, const QString& name)
     const SoundClip* clip = library_.Find(module, name);
     if (!clip)
         return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-
-    // The buffer shares the clip's bytes; the library keeps them alive.
-    source_ = std::make_unique<QBuffer>();
-    source_->setData(clip->pcm);
-    source_->open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, clip->format);
-    sink_->start(source_.get());
-    if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
-        Stop();
-        return false;
-    }
-    return true;
+    SoundOutput* output = Output();
+    // The output shares the clip's bytes; the library keeps them alive.
+    return output && output->Play(clip->pcm, clip->format);
 }
 
 } // namespace vantrel

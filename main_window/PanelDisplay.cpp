@@ -2,10 +2,7 @@
 
 #include "PanelLayout.h"
 
-#include <QFontMetrics>
-#include <QPaintDevice>
 #include <QPainter>
-#include <QtMath>
 
 namespace vantrel {
 namespace {
@@ -42,37 +39,12 @@ QImage LitLight(const QImage& picture, const Box& light)
     return lit;
 }
 
-// Where the text's ink ends, counted from where it is drawn, in window
-// pixels, when drawn at the given device scale; -1 if it inks nothing.
-qreal MeasureInkEnd(const QFont& font, const QString& text, qreal scale)
-{
-    const QFontMetrics metrics(font);
-    const int margin = metrics.maxWidth();  // room for a glyph reaching left of its origin
-    const int width = margin + metrics.horizontalAdvance(text) + metrics.maxWidth();
-    const QSize size(qCeil(width * scale), qCeil(metrics.height() * scale));
-    QImage scratch(size, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(scale);
-    scratch.fill(Qt::black);
-    QPainter painter(&scratch);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(margin, metrics.ascent(), text);
-    painter.end();
-    for (int x = scratch.width() - 1; x >= 0; --x)
-        for (int y = 0; y < scratch.height(); ++y)
-            if (scratch.pixel(x, y) != qRgb(0, 0, 0))
-                return (x + 1) / scale - margin;
-    return -1;
-}
-
 // Text centred across the box and on its middle line.
-void DrawCentred(QPainter& painter, const QRect& box, const QFont& font, const QString& text)
+void DrawCentred(QPainter& painter, const QRect& box, const PanelText& font, const QString& text, const QColor& colour)
 {
-    const QFontMetrics metrics(font);
-    const int x = box.x() + (box.width() - metrics.horizontalAdvance(text)) / 2;
-    const int top = box.y() + (box.height() - metrics.height()) / 2;
-    painter.setFont(font);
-    painter.drawText(x, top + metrics.ascent(), text);
+    const int x = box.x() + (box.width() - font.Width(text)) / 2;
+    const int top = box.y() + (box.height() - font.Height()) / 2;
+    font.Draw(painter, QPoint(x, top), text, colour);
 }
 
 } // namespace
@@ -81,9 +53,9 @@ PanelDisplay::PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Inva
     : picture_(picture.convertToFormat(QImage::Format_RGB32)),
       aboutIcon_(aboutIcon),
       invalidate_(std::move(invalidate)),
-      countdownFont_(CountdownFont()),
-      statusFont_(StatusFont()),
-      bannerFont_(BannerFont()),
+      levelFont_(QString::fromLatin1(assets::kLevelFace)),
+      countdownFont_(QString::fromLatin1(assets::kCountdownFace)),
+      captionFont_(QString::fromLatin1(assets::kCaptionFace)),
       statusColour_(ToColour(panel::kLockedRed))
 {
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
@@ -189,37 +161,25 @@ void PanelDisplay::PaintStatus(QPainter& painter) const
     // whole panel pixels at any scale.
     painter.fillRect(box, Qt::black);
     painter.fillRect(box.adjusted(1, 1, -1, -1), statusColour_);
-    painter.setPen(Qt::black);
-    DrawCentred(painter, box.adjusted(1, 1, -1, -1), statusFont_, statusText_);
+    DrawCentred(painter, box.adjusted(1, 1, -1, -1), captionFont_, statusText_, Qt::black);
 }
 
 void PanelDisplay::PaintBanner(QPainter& painter) const
 {
     const QRect box = ToRect(panel::kBanner);
     painter.fillRect(box, Qt::black);
-    painter.setPen(ToColour(panel::kYellow));
-    DrawCentred(painter, box, bannerFont_, kBannerText);
+    DrawCentred(painter, box, captionFont_, kBannerText, ToColour(panel::kYellow));
 }
 
 // Right-aligned so that the text's last inked column is the box's last one,
-// whatever the text, and on a scaled display its last device column too.
+// whatever the text.
 void PanelDisplay::PaintCountdown(QPainter& painter) const
 {
     const QRect box = ToRect(panel::kCountdown);
-    const QFontMetrics metrics(countdownFont_);
-    const qreal inkEnd = CountdownInkEnd(painter.device()->devicePixelRatio());
-    const qreal x = box.right() + 1 - (inkEnd >= 0 ? inkEnd : metrics.horizontalAdvance(countdownText_));
-    const int top = box.y() + (box.height() - metrics.height()) / 2;
-    painter.setFont(countdownFont_);
-    painter.setPen(ToColour(panel::kCountdownGreen));
-    painter.drawText(QPointF(x, top + metrics.ascent()), countdownText_);
-}
-
-qreal PanelDisplay::CountdownInkEnd(qreal scale) const
-{
-    if (countdownInk_.text != countdownText_ || countdownInk_.scale != scale)
-        countdownInk_ = {countdownText_, scale, MeasureInkEnd(countdownFont_, countdownText_, scale)};
-    return countdownInk_.end;
+    const int inkEnd = countdownFont_.InkEnd(countdownText_);
+    const int x = box.right() + 1 - (inkEnd >= 0 ? inkEnd : countdownFont_.Width(countdownText_));
+    const int top = box.y() + (box.height() - countdownFont_.Height()) / 2;
+    countdownFont_.Draw(painter, QPoint(x, top), countdownText_, ToColour(panel::kCountdownGreen));
 }
 
 } // namespace vantrel

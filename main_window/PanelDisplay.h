@@ -4,15 +4,14 @@
 // Every change marks only the box of the element it touches through the
 // invalidate callback; painting happens later, all at once, so the changes
 // of one game event appear together.
-// On a scaled display the pictures (panel, lights, icon, level digits) are
-// enlarged pixel by pixel, never smoothed; the other texts are drawn at the
-// display's finer size.
+// The texts are laid out from glyph masks made at build time, so painting
+// never loads a font. On a scaled display everything, texts included, is
+// enlarged pixel by pixel, never smoothed.
 
 #include "LatchBoard.h"
-#include "PanelFonts.h"
+#include "PanelText.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -59,30 +58,20 @@ private:
     void PaintStatus(QPainter& painter) const;
     void PaintBanner(QPainter& painter) const;
     void PaintCountdown(QPainter& painter) const;
-    qreal CountdownInkEnd(qreal scale) const;
 
     QImage picture_;
     QPixmap aboutIcon_;
     std::array<QImage, LatchBoard::kLatchCount> litLights_;
     Invalidate invalidate_;
-    LevelFont levelFont_;
+    PanelText levelFont_;
     QImage levelPicture_;
-    QFont countdownFont_;
-    QFont statusFont_;
-    QFont bannerFont_;
+    PanelText countdownFont_;
+    PanelText captionFont_;  // the status caption and the banner
 
     // The start values of the elements.
     std::array<bool, LatchBoard::kLatchCount> lights_{};
     QString levelText_ = QStringLiteral("01");
     QString countdownText_ = QStringLiteral("03:20");
-    // Where the countdown's ink ends, from where its text is drawn, at the
-    // device scale it was measured for (text pixels differ with the scale).
-    struct InkEnd {
-        QString text;
-        qreal scale = 0;
-        qreal end = 0;
-    };
-    mutable InkEnd countdownInk_;
     QString statusText_ = QStringLiteral("Locked");
     QColor statusColour_;
     bool bannerVisible_ = false;

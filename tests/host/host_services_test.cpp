@@ -432,6 +432,15 @@ TEST(NoDesktop, WithoutSoundServerNothingPlaysAndNothingIsPrinted)
     EXPECT_EQ(run.output.toStdString(), "");
 }
 
+// The audio libraries come in with the sound output module, not before the
+// sounds are preloaded; without the module everything stays silent.
+TEST(NoDesktop, SoundModuleLoadsOnFirstNeedAndMayBeMissing)
+{
+    const ChildRun run = RunChild("sound-module");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.toStdString(), "");
+}
+
 TEST(NoDesktop, WithoutApplicationOnlyOpenDocumentComplains)
 {
     const ChildRun run = RunChild("no-application");
@@ -458,6 +467,39 @@ int NoSoundServer(int argc, char** argv)
     const long opened = host.OpenDocument(nullptr, "Open", "vantrel-nowhere:x", "", "", kShowMaximized);
     failures += opened != QtHostServices::kOpenNoAssociation;
     WaitUntil([] { return false; }, 300);
+    return failures;
+}
+
+// Whether a shared library whose file name contains `name` is loaded.
+bool Loaded(const char* name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Child: a QApplication, no sound server, and first no sound output module,
+// then the one in the build folder. Exit code 0 when the audio libraries
+// were loaded only by preloading with the module present.
+int SoundModule(int argc, char** argv)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("PULSE_SERVER", ("unix:" + runtime.path() + "/no-such-socket").toLocal8Bit());
+    QApplication app(argc, argv);
+    int failures = Loaded("libQt6Multimedia");
+
+    QtHostServices without({runtime.filePath("missing/libvantrel_sound_output.so")});
+    without.PreloadSounds();
+    const unsigned flags = kSndResource | kSndNoDefault | kSndAsync;
+    for (const char* name : {"Quorbe01", "Quorbe04"})
+        failures += without.PlayResourceSound(name, QtHostServices::kSoundModule, flags);
+    failures += Loaded("libQt6Multimedia");
+
+    QtHostServices host;
+    failures += Loaded("libQt6Multimedia");
+    host.PreloadSounds();
+    failures += !Loaded("libQt6Multimedia");
+    failures += !Loaded("libpulse");
     return failures;
 }
 
@@ -494,6 +536,8 @@ int main(int argc, char** argv)
         return vantrel::NoSoundServer(argc, argv);
     if (child == "no-application")
         return vantrel::NoApplication();
+    if (child == "sound-module")
+        return vantrel::SoundModule(argc, argv);
 
     // Settings go to a private folder; QSettings reads this once, so it is
     // set before anything touches it.

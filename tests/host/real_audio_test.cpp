@@ -6,7 +6,11 @@
 #include "SoundCueTable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +166,45 @@ TEST_F(RealAudio, AnyRequestCutsOffThePlayingSound)
         EXPECT_GT(span->Length(), expected - 0.1);
         EXPECT_LT(span->Length(), expected + 0.03);
     }
+}
+
+// The audio output module is loaded from the given absolute paths only;
+// where none of them holds it, every sound is silent.
+TEST_F(RealAudio, SoundsComeOnlyFromTheModuleAtAGivenAbsolutePath)
+{
+    const QFileInfo module(SOUND_OUTPUT_MODULE);
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString notALibrary = scratch.filePath(module.fileName());
+    QFile text(notALibrary);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a library\n");
+    text.close();
+    // A relative path would name the real module from the current folder.
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(module.absolutePath()));
+
+    const struct {
+        const char* what;
+        QStringList paths;
+        bool plays;
+    } cases[] = {
+        {"no place at all", {}, false},
+        {"a missing file", {scratch.filePath("missing/" + module.fileName())}, false},
+        {"a file that is no library", {notALibrary}, false},
+        {"the module by a relative path", {module.fileName(), "./" + module.fileName()}, false},
+        {"the module after a missing file", {scratch.filePath("none.so"), module.absoluteFilePath()}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginTake();
+        QtHostServices host(c.paths);
+        host.PreloadSounds();
+        EXPECT_EQ(host.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags), c.plays);
+        RunFor(rig->recorder, 400);
+        EXPECT_EQ(Recorded().has_value(), c.plays);
+    }
+    QDir::setCurrent(previousFolder);
 }
 
 } // namespace

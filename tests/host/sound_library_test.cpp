@@ -25,14 +25,34 @@ TEST(SoundLibrary, FindsEachSoundIgnoringCase)
         SCOPED_TRACE(c.name);
         const SoundClip* clip = library.Find(QtHostServices::kSoundModule, c.name);
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->format.sampleRate(), c.rate);
-        EXPECT_EQ(clip->format.channelCount(), 1);
-        EXPECT_EQ(clip->format.sampleFormat(), QAudioFormat::UInt8);
+        EXPECT_EQ(clip->format.sampleRate, c.rate);
+        EXPECT_EQ(clip->format.channels, 1);
+        EXPECT_EQ(clip->format.bitsPerSample, 8);
         EXPECT_EQ(clip->soundBytes, c.samples);
         // Behind the sound only silence goes to the device.
         const QByteArray tail = clip->pcm.mid(clip->soundBytes);
         EXPECT_EQ(tail, QByteArray(tail.size(), char(0x80)));
-        EXPECT_GE(tail.size(), clip->format.bytesForDuration(SoundLibrary::kSilenceTailMs * 1000));
+        EXPECT_GE(tail.size(), c.rate * SoundLibrary::kSilenceTailMs / 1000);
+    }
+}
+
+// Silence behind a sound is counted in whole frames of its format.
+TEST(PcmFormat, BytesForMsCountsWholeFrames)
+{
+    const struct {
+        PcmFormat format;
+        int ms;
+        qsizetype bytes;
+    } cases[] = {
+        {{11025, 1, 8}, 250, 2756},     // 2756.25 frames
+        {{8000, 1, 8}, 250, 2000},
+        {{11025, 2, 16}, 250, 2756 * 4},
+        {{44100, 2, 16}, 1, 44 * 4},    // 44.1 frames, never half a frame
+        {{22050, 1, 16}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.sampleRate);
+        EXPECT_EQ(c.format.BytesForMs(c.ms), c.bytes);
     }
 }
 

@@ -88,10 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"UnlockedAndArmed", "...../...../.....", "7", false, true, true}),
     [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
-// Everything but the three live texts (countdown, status caption, banner) is
-// the natural-size panel with each pixel doubled: the picture, the bezel, the
-// lights, the status box's border, the cover, the document icon and the
-// level's bitmap digits.
+// The whole panel is the natural-size panel with each pixel doubled: the
+// picture, the bezel, the lights, the status box, the cover, the document
+// icon and every text, whose glyphs are pictures too.
 TEST_P(Form1ScaledPanel, IsTheNaturalSizePanelInExact2x2Blocks)
 {
     const Scene& scene = GetParam();
@@ -108,19 +107,10 @@ TEST_P(Form1ScaledPanel, IsTheNaturalSizePanelInExact2x2Blocks)
     const QImage shot = ScreenShot();
     ASSERT_EQ(shot.size(), natural.size() * kScale);
 
-    QList<QRect> texts{ToRect(panel::kCountdown), ToRect(panel::kLockStatus).adjusted(1, 1, -1, -1)};
-    if (scene.banner)
-        texts << ToRect(panel::kBanner);
-    const auto inText = [&](int x, int y) {
-        return std::any_of(texts.begin(), texts.end(), [&](const QRect& r) { return r.contains(x, y); });
-    };
-
     int compared = 0, wrong = 0;
     QStringList firstWrong;
     for (int y = 0; y < natural.height(); ++y) {
         for (int x = 0; x < natural.width(); ++x) {
-            if (inText(x, y))
-                continue;
             ++compared;
             const QRgb want = natural.pixel(x, y);
             bool same = true;
@@ -138,13 +128,20 @@ TEST_P(Form1ScaledPanel, IsTheNaturalSizePanelInExact2x2Blocks)
     EXPECT_EQ(wrong, 0) << "pixels not shown as their exact 2 x 2 block, first at "
                         << firstWrong.join(' ').toStdString();
 
-    // The level's digits are among the compared pixels.
-    int levelInk = 0;
-    const QRect level = form->Display().LevelBox();
-    for (int y = level.top(); y <= level.bottom(); ++y)
-        for (int x = level.left(); x <= level.right(); ++x)
-            levelInk += natural.pixel(x, y) == Rgb(panel::kCountdownGreen) && !inText(x, y);
-    EXPECT_GT(levelInk, 10);
+    // The texts are among the compared pixels.
+    const auto ink = [&](const QRect& box, QRgb colour) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += natural.pixel(x, y) == colour;
+        return count;
+    };
+    EXPECT_GT(ink(form->Display().LevelBox(), Rgb(panel::kCountdownGreen)), 10);
+    EXPECT_GT(ink(ToRect(panel::kCountdown), Rgb(panel::kCountdownGreen)), 20);
+    EXPECT_GT(ink(ToRect(panel::kLockStatus).adjusted(1, 1, -1, -1), qRgb(0, 0, 0)), 20);
+    if (scene.banner) {
+        EXPECT_GT(ink(ToRect(panel::kBanner), Rgb(panel::kYellow)), 20);
+    }
 }
 
 // The document icon against the stored one, independently of the panel code.
@@ -170,8 +167,8 @@ class Form1ScaledCountdown : public Form1Scaled, public ::testing::WithParamInte
 
 INSTANTIATE_TEST_SUITE_P(Texts, Form1ScaledCountdown, ::testing::Values("3:20", "03:19", "00:00", "01:07"));
 
-// Drawn at the finer size, the text still ends on the box's last column:
-// the right half of panel pixel 174.
+// Enlarged with the panel, the text still ends on the box's last column:
+// the right half of panel pixel 174, in whole 2 x 2 blocks.
 TEST_P(Form1ScaledCountdown, EndsOnTheLastDevicePixelOfColumn174)
 {
     form->View().ShowCountdown(GetParam());
@@ -191,7 +188,9 @@ TEST_P(Form1ScaledCountdown, EndsOnTheLastDevicePixelOfColumn174)
     EXPECT_GE(left, kScale * 119);
     EXPECT_GE(top, kScale * 11);
     EXPECT_LE(bottom, kScale * 29 - 1);
-    EXPECT_GT(bottom - top + 1, 14) << "drawn at the finer size";
+    EXPECT_EQ(left % kScale, 0) << "starts on a whole panel pixel";
+    EXPECT_EQ(top % kScale, 0);
+    EXPECT_EQ((bottom + 1) % kScale, 0) << "ends on a whole panel pixel";
 }
 
 // ---- Clicks -------------------------------------------------------------------

@@ -24,11 +24,17 @@ inline QString MetainfoPath(const QString& appId)
     return "share/metainfo/" + appId + ".metainfo.xml";
 }
 
-// Sorted, so that it compares directly with a sorted listing.
-inline QStringList ExpectedFiles(const QString& gamesDir, const QString& appId)
+// The audio output module the program loads.
+inline QString SoundModulePath(const QString& moduleDir)
 {
-    QStringList files{gamesDir + "/vantrel", DesktopEntryPath(appId), MetainfoPath(appId),
-                      QStringLiteral("share/man/man6/vantrel.6.gz")};
+    return moduleDir + "/" SOUND_OUTPUT_MODULE_NAME;
+}
+
+// Sorted, so that it compares directly with a sorted listing.
+inline QStringList ExpectedFiles(const QString& gamesDir, const QString& moduleDir, const QString& appId)
+{
+    QStringList files{gamesDir + "/vantrel", SoundModulePath(moduleDir), DesktopEntryPath(appId),
+                      MetainfoPath(appId), QStringLiteral("share/man/man6/vantrel.6.gz")};
     for (int size : kIconSizes)
         files << IconPath(size, appId);
     files.sort();

@@ -117,14 +117,14 @@ TEST_F(DebPackage, ControlFields)
     EXPECT_FALSE(fields_.value("Description").isEmpty());
 }
 
-// The libraries found by dpkg-shlibdeps, and what the program loads at run
-// time without linking to it.
+// The libraries found by dpkg-shlibdeps (Qt Multimedia's through the audio
+// output module), and what the program loads at run time without linking
+// to it.
 TEST_F(DebPackage, DependsOnLibrariesFontsAndQtPlugins)
 {
     const char* const needed[] = {
         "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6",
-        "libfontconfig1", "libxcb1", "qt6-qpa-plugins", "fonts-dejavu-core", "fonts-liberation2",
-        "fonts-terminus-otb",
+        "libxcb1", "qt6-qpa-plugins", "fonts-dejavu-core", "fonts-liberation2",
     };
     const QStringList names = DependNames();
     for (const char* package : needed)
@@ -143,7 +143,7 @@ TEST_F(DebPackage, ShipsTheInstalledFilesOwnedByRoot)
         EXPECT_TRUE(it.key().startsWith("usr/")) << qPrintable(it.key());
     }
     files.sort();
-    EXPECT_EQ(files, ExpectedFiles("games", kAppId));
+    EXPECT_EQ(files, ExpectedFiles("games", VANTREL_MODULE_DIR, kAppId));
     for (auto it = contents_.begin(); it != contents_.end(); ++it) {
         EXPECT_EQ(it.value().owner, "root/root") << qPrintable(it.key());
         const bool program = it.key() == "usr/games/vantrel" || it.value().mode.startsWith('d');

@@ -23,6 +23,7 @@ namespace {
 
 const QString kAppId = QStringLiteral(VANTREL_APP_ID);
 const QString kGamesDir = QStringLiteral(VANTREL_GAMES_DIR);
+const QString kModuleDir = QStringLiteral(VANTREL_MODULE_DIR);
 
 class Installed : public ::testing::TestWithParam<const char*> {
 protected:
@@ -54,7 +55,7 @@ TEST_P(Installed, PutsExactlyTheGameFilesUnderThePrefix)
     found.sort();
 
     QStringList expected;
-    for (const QString& file : ExpectedFiles(kGamesDir, kAppId))
+    for (const QString& file : ExpectedFiles(kGamesDir, kModuleDir, kAppId))
         expected << QDir(destDir_.path()).relativeFilePath(Path(file));
     EXPECT_EQ(found, expected);
 }
@@ -65,6 +66,17 @@ TEST_P(Installed, ProgramIsExecutableByEveryone)
     ASSERT_TRUE(program.isFile());
     EXPECT_TRUE(program.permissions().testFlag(QFileDevice::ExeOther));
     EXPECT_TRUE(program.permissions().testFlag(QFileDevice::ReadOther));
+}
+
+// The program looks for its audio output module at a fixed place relative
+// to its own folder; the module is there, readable by everyone.
+TEST_P(Installed, ProgramFindsItsSoundModuleBesideIt)
+{
+    const QFileInfo module(
+        QDir::cleanPath(Path(kGamesDir) + "/" VANTREL_MODULE_FROM_PROGRAM "/" SOUND_OUTPUT_MODULE_NAME));
+    EXPECT_EQ(module.absoluteFilePath(), QDir::cleanPath(Path(SoundModulePath(kModuleDir))));
+    ASSERT_TRUE(module.isFile()) << qPrintable(module.filePath());
+    EXPECT_TRUE(module.permissions().testFlag(QFileDevice::ReadOther));
 }
 
 // Each icon is the padlock at its size; from 32 up every one is the 32-pixel
