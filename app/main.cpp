@@ -30,8 +30,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(window.windowIcon());
 
     window.Load();
-    // The sounds are read once the first picture is on the screen.
-    QObject::connect(&window, &vantrel::Form1::FirstPainted, &window, [&host] { host.PreloadSounds(); },
+    // The sounds and the audio output are made ready when the player comes
+    // to the window, after its first picture is on the screen.
+    QObject::connect(&window, &vantrel::Form1::PlayerArrived, &window, [&host] { host.PreloadSounds(); },
                      Qt::QueuedConnection);
     window.show();
     return app.exec();

@@ -60,10 +60,23 @@ void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     display_.Paint(painter);
-    if (!painted_) {
-        painted_ = true;
-        emit FirstPainted();
-    }
+    painted_ = true;
+    AnnounceArrival();
+}
+
+void Form1::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    pointerCame_ = true;
+    AnnounceArrival();
+}
+
+void Form1::AnnounceArrival()
+{
+    if (arrivalAnnounced_ || !painted_ || !pointerCame_)
+        return;
+    arrivalAnnounced_ = true;
+    emit PlayerArrived();
 }
 
 // ---- Mouse ----------------------------------------------------------------
@@ -79,6 +92,8 @@ QPointF Form1::PointerPosition(const QMouseEvent& event)
 // A click is the left button going down and coming up on the same element.
 void Form1::mousePressEvent(QMouseEvent* event)
 {
+    pointerCame_ = true;
+    AnnounceArrival();
     if (event->button() == Qt::LeftButton)
         pressed_ = ElementAt(PointerPosition(*event));
 }

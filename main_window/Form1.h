@@ -44,12 +44,15 @@ public:
     bool CoverPointerIsHand() const { return coverHand_; }
 
 signals:
-    // The window's first picture has been painted. Emitted once; work that
-    // the first picture does not need can wait for it.
-    void FirstPainted();
+    // The player has come to the window: once its first picture is painted,
+    // the pointer entered it or a button went down on it. Emitted once.
+    // Every sound follows a click, so the sounds can be made ready then,
+    // and a window left alone holds no audio machinery.
+    void PlayerArrived();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -81,6 +84,7 @@ private:
     void UpdateCoverPointer();
     void UpdatePointer(const PanelElement& element);
     const QCursor& HandCursor();
+    void AnnounceArrival();
     void LockSize();
 
     HostServices& host_;
@@ -96,6 +100,8 @@ private:
     bool pointerIsHand_ = false;
     bool loaded_ = false;
     bool painted_ = false;
+    bool pointerCame_ = false;
+    bool arrivalAnnounced_ = false;
     bool closed_ = false;
 };
 

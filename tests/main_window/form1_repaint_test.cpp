@@ -189,26 +189,34 @@ TEST_F(Form1Repaint, IdleWindowPaintsNothingAndRunsNoTimer)
     EXPECT_EQ(timers.count, 0);
 }
 
-// FirstPainted, which the program waits for before reading its sounds, comes
-// once, after the first picture has been painted.
-TEST_F(Form1Repaint, FirstPaintedComesOnceAfterTheFirstPaint)
+// PlayerArrived, which the program waits for before it makes the sounds
+// ready, comes once: after the first picture, when the pointer first comes
+// over the window; never while the window is left alone.
+TEST_F(Form1Repaint, PlayerArrivedComesOnceWhenThePointerFirstComes)
 {
+    ASSERT_TRUE(Xdotool({"mousemove", "1200", "1000"}));
     Form1 second(host, [] {}, [] { return std::uint64_t{7}; });
+    second.move(600, 300);
     PaintRecorder secondPainted;
     second.installEventFilter(&secondPainted);
     QList<int> paintsWhenSignalled;
-    QObject::connect(&second, &Form1::FirstPainted, &second,
+    QObject::connect(&second, &Form1::PlayerArrived, &second,
                      [&] { paintsWhenSignalled << static_cast<int>(secondPainted.regions.size()); },
                      Qt::QueuedConnection);
     second.Load();
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    Settle(500);
+    EXPECT_TRUE(paintsWhenSignalled.isEmpty()) << "announced with the pointer away";
+
+    const QPoint inside = second.mapToGlobal(QPoint(60, 150));
+    ASSERT_TRUE(Xdotool({"mousemove", QString::number(inside.x()), QString::number(inside.y())}));
     ASSERT_TRUE(WaitUntil([&] { return !paintsWhenSignalled.isEmpty(); }));
-    second.View().ShowLevel("4");
-    second.View().ShowCountdown("02:00");
-    Settle(100);
-    EXPECT_EQ(paintsWhenSignalled, QList<int>{1});
-    EXPECT_GE(secondPainted.regions.size(), 2);
+    ASSERT_TRUE(Xdotool({"mousemove", "1200", "1000"}));
+    ASSERT_TRUE(Xdotool({"mousemove", QString::number(inside.x()), QString::number(inside.y())}));
+    Settle(200);
+    ASSERT_EQ(paintsWhenSignalled.size(), 1);
+    EXPECT_GE(paintsWhenSignalled.front(), 1) << "announced before the first picture";
 }
 
 } // namespace
