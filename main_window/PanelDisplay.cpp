@@ -131,22 +131,29 @@ void PanelDisplay::SetNextLevelArmed(bool armed)
 // banner, cover, countdown.
 void PanelDisplay::Paint(QPainter& painter) const
 {
-    painter.fillRect(painter.clipBoundingRect().toAlignedRect(), Qt::black);
+    // Only the elements that meet the area being repainted are drawn: a tick
+    // repaints the countdown alone and should cost no more than that.
+    const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect(QPoint(0, 0), picture_.size());
+    const auto meets = [&dirty](const QRect& box) { return dirty.intersects(box); };
+    painter.fillRect(dirty, Qt::black);
     painter.drawImage(0, 0, picture_);
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k) {
-        if (LightVisible(k)) {
-            const Box light = panel::LightBox(k);
+        const Box light = panel::LightBox(k);
+        if (LightVisible(k) && meets(ToRect(light)))
             painter.drawImage(light.x, light.y, litLights_[static_cast<std::size_t>(k - 1)]);
-        }
     }
-    PaintLevel(painter);
-    PaintStatus(painter);
-    painter.drawPixmap(panel::kAboutIcon.x, panel::kAboutIcon.y, aboutIcon_);
-    if (bannerVisible_)
+    if (meets(LevelBox()))
+        PaintLevel(painter);
+    if (meets(ToRect(panel::kLockStatus)))
+        PaintStatus(painter);
+    if (meets(ToRect(panel::kAboutIcon)))
+        painter.drawPixmap(panel::kAboutIcon.x, panel::kAboutIcon.y, aboutIcon_);
+    if (bannerVisible_ && meets(ToRect(panel::kBanner)))
         PaintBanner(painter);
     if (!armed_)
         painter.fillRect(ToRect(panel::kNextLevelCover), Qt::black);
-    PaintCountdown(painter);
+    if (meets(ToRect(panel::kCountdown)))
+        PaintCountdown(painter);
 }
 
 void PanelDisplay::PaintLevel(QPainter& painter) const

@@ -25,6 +25,16 @@ QImage Tinted(const QImage& mask, const QColor& colour)
 
 PanelText::PanelText(const QString& faceName) : face_(assets::LoadGlyphFace(faceName)) {}
 
+// Tinting is done once per glyph and colour; the panel has few of each.
+const QImage& PanelText::TintedGlyph(QChar c, const assets::Glyph& glyph, const QColor& colour) const
+{
+    const quint64 key = (quint64{colour.rgb()} << 16) | c.unicode();
+    auto it = tinted_.constFind(key);
+    if (it == tinted_.constEnd())
+        it = tinted_.insert(key, Tinted(glyph.mask, colour));
+    return *it;
+}
+
 const assets::Glyph* PanelText::Find(QChar c) const
 {
     const auto it = face_.glyphs.constFind(c.unicode());
@@ -60,7 +70,7 @@ void PanelText::Draw(QPainter& painter, QPoint lineTopLeft, const QString& text,
     for (QChar c : text) {
         if (const assets::Glyph* glyph = Find(c)) {
             if (!glyph->mask.isNull())
-                painter.drawImage(pen + glyph->left, lineTopLeft.y() + glyph->top, Tinted(glyph->mask, colour));
+                painter.drawImage(pen + glyph->left, lineTopLeft.y() + glyph->top, TintedGlyph(c, *glyph, colour));
             pen += glyph->advance;
         }
     }

@@ -10,6 +10,7 @@
 #include "GlyphAtlas.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -36,8 +37,10 @@ public:
 
 private:
     const assets::Glyph* Find(QChar c) const;
+    const QImage& TintedGlyph(QChar c, const assets::Glyph& glyph, const QColor& colour) const;
 
     assets::GlyphFace face_;
+    mutable QHash<quint64, QImage> tinted_;
 };
 
 } // namespace vantrel
