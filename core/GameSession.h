@@ -56,8 +56,6 @@ public:
     bool PRoXiMo_ArMaDo = false;
     LatchBoard board;
 
-    RandomSource& random() { return random_; }
-
     static std::string LevelText(int level);
     static std::string CountdownText(int seconds);
 
