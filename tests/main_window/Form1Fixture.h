@@ -8,6 +8,7 @@
 #include "PanelLayout.h"
 #include "QtHostServices.h"
 #include "RecordingHostServices.h"
+#include "RuleSetForLevel.h"
 
 #include <QApplication>
 #include <QImage>
@@ -44,6 +45,14 @@ public:
 
 inline QRect ToRect(const panel::Box& box) { return {box.x, box.y, box.w, box.h}; }
 inline QPoint Centre(const panel::Box& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
+
+// The board after key k at level 1, worked out from the rule table alone.
+inline LatchBoard AfterPress(LatchBoard board, int k)
+{
+    RandomSource unused;
+    ApplyRuleRow(*RuleSetForLevel(1), static_cast<std::uint8_t>(k), board, unused);
+    return board;
+}
 
 class Form1Fixture : public ::testing::Test {
 protected:

@@ -17,14 +17,6 @@ namespace {
 
 using panel::Box;
 
-// The board after pressing key k at level 1 (its rows draw nothing).
-LatchBoard AfterPress(LatchBoard board, int k)
-{
-    RandomSource unused;
-    ApplyRuleRow(*RuleSetForLevel(1), static_cast<std::uint8_t>(k), board, unused);
-    return board;
-}
-
 class Form1Input : public Form1Fixture {};
 
 class Form1KeyClick : public Form1Input, public ::testing::WithParamInterface<int> {};

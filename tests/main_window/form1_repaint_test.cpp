@@ -10,12 +10,6 @@
 namespace vantrel::testing {
 namespace {
 
-LatchBoard AfterPress(LatchBoard board, int k)
-{
-    RandomSource unused;
-    ApplyRuleRow(*RuleSetForLevel(1), static_cast<std::uint8_t>(k), board, unused);
-    return board;
-}
 
 // Records the region of every paint event the window gets.
 class PaintRecorder : public QObject {

@@ -19,12 +19,6 @@ constexpr int kScale = 2;
 
 QRgb Rgb(const panel::Rgb& c) { return qRgb(c.r, c.g, c.b); }
 
-LatchBoard AfterPress(LatchBoard board, int k)
-{
-    RandomSource unused;
-    ApplyRuleRow(*RuleSetForLevel(1), static_cast<std::uint8_t>(k), board, unused);
-    return board;
-}
 
 class Form1Scaled : public Form1Fixture {
 protected:
