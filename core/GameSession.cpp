@@ -112,6 +112,11 @@ void GameSession::PressKey(int k)
 
 void GameSession::Tick()
 {
+    // The seconds are 0 only while the time out waits in its pump; a tick
+    // that gets in there (the countdown restarted by a nested key press)
+    // finds the time already up and leaves it to the time out.
+    if (TeMPo_ResTanTe <= 0)
+        return;
     TeMPo_ResTanTe = static_cast<std::int16_t>(TeMPo_ResTanTe - 1);
     view_.ShowCountdown(CountdownText(TeMPo_ResTanTe));
     if (TeMPo_ResTanTe != 0)

@@ -59,6 +59,33 @@ TEST_F(NestingTest, TickDuringTheKeyClickIsSeenByTheOuterPress)
     EXPECT_EQ(view.Count("ShowLockState(Unlocked)"), 0u) << "the outer check reads the new board";
 }
 
+TEST_F(NestingTest, TickInsideTheTimeOutPumpLeavesTheTimeToTheTimeOut)
+{
+    // The time runs out; inside its pump a key press restarts nothing (the
+    // countdown still runs) and a later tick arrives while the seconds are 0.
+    StartAt(1, {5, 7});
+    session.TeMPo_ResTanTe = 1;
+    session.CRoNo_AtiVo = true;
+    random.PushDeal({3});
+    view.onEachOperation = [this] {
+        EXPECT_GE(session.TeMPo_ResTanTe, 0);
+        EXPECT_LE(session.TeMPo_ResTanTe, 200);
+    };
+    QueueAtNextPump([this] {
+        session.PressKey(5);
+        session.Tick();
+        session.Tick();
+    });
+    session.Tick();
+    EXPECT_EQ(view.Count("ShowCountdown(00:00)"), 1u) << "the nested ticks show nothing";
+    for (const std::string& line : view.log)
+        EXPECT_EQ(line.find("ShowCountdown(-"), std::string::npos) << line;
+    EXPECT_EQ(view.Count("PlayCue(CueTimeOut)"), 1u);
+    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
+    EXPECT_FALSE(session.CRoNo_AtiVo);
+    EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
+}
+
 TEST_F(NestingTest, NextLevelDuringTheUnlockPumpAtTheLastLevelFinishesTheGame)
 {
     // Unlocked at 25; a NEXT LEVEL click waits in the unlock's pump.
