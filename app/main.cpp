@@ -3,6 +3,7 @@
 #include "DisplayCheck.h"
 #include "Form1.h"
 #include "QtHostServices.h"
+#include "QuitSignals.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -34,6 +35,13 @@ int main(int argc, char** argv)
     // to the window, after its first picture is on the screen.
     QObject::connect(&window, &vantrel::Form1::PlayerArrived, &window, [&host] { host.PreloadSounds(); },
                      Qt::QueuedConnection);
+    // However the program ends, the window's place is saved: closing the
+    // window saves it; a signal (logout, shutdown) or the session manager's
+    // quit ends the event loop, and aboutToQuit saves it then. Before the
+    // session ends, the session manager may also ask to save data now.
+    vantrel::CallOnQuitSignals([] { QCoreApplication::quit(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.Finish(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.SavePlace(); });
     window.show();
     return app.exec();
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -58,6 +60,16 @@ public:
     virtual QString Get(const QString& application, const QString& section, const QString& key) = 0;
     virtual void Save(const QString& application, const QString& section, const QString& key,
                       const QString& text) = 0;
+
+    using KeyTexts = std::vector<std::pair<QString, QString>>;
+    // Saves several keys of one section. A store that can keeps them
+    // together, so that none is ever found without the others; this default
+    // saves them one by one.
+    virtual void SaveAll(const QString& application, const QString& section, const KeyTexts& texts)
+    {
+        for (const auto& [key, text] : texts)
+            Save(application, section, key, text);
+    }
 };
 
 // The program's one door to the desktop. All calls come from the UI thread.

@@ -12,7 +12,10 @@ SoundPlayer::SoundPlayer(QStringList modulePaths) : modulePaths_(std::move(modul
 
 SoundPlayer::~SoundPlayer()
 {
-    Stop();
+    // Destroying the output may run the event loop; a sound asked for then
+    // finds no output instead of one half destroyed.
+    std::unique_ptr<SoundOutput> output = std::move(output_);
+    output.reset();
 }
 
 SoundOutput* SoundPlayer::Output()
@@ -41,12 +44,14 @@ void SoundPlayer::Stop()
 
 bool SoundPlayer::Play(const QString& module, const QString& name)
 {
-    Stop();
     const SoundClip* clip = library_.Find(module, name);
-    if (!clip)
+    if (!clip) {
+        Stop();
         return false;
+    }
     SoundOutput* output = Output();
-    // The output shares the clip's bytes; the library keeps them alive.
+    // The output stops what plays, then shares the clip's bytes; the library
+    // keeps them alive.
     return output && output->Play(clip->pcm, clip->format);
 }
 

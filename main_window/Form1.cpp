@@ -262,13 +262,24 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!closed_) {
-        closed_ = true;
-        timer1_.stop();
-        if (!(windowState() & Qt::WindowMinimized))
-            SavePlacement(host_, pos());
-    }
+    Finish();
     event->accept();
+}
+
+// A minimised window saves nothing: the place saved earlier stays.
+void Form1::SavePlace()
+{
+    if (!(windowState() & Qt::WindowMinimized))
+        SavePlacement(host_, pos());
+}
+
+void Form1::Finish()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    timer1_.stop();
+    SavePlace();
 }
 
 } // namespace vantrel

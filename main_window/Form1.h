@@ -36,6 +36,13 @@ public:
     // the first board. Call once, before the window is first shown.
     void Load();
 
+    // Saves the window's place now, when it is in the normal state. The
+    // session manager asks for this before the desktop ends.
+    void SavePlace();
+    // The program ends (window closed, a signal, the session's end): stops
+    // the countdown and saves the place, once; later calls do nothing.
+    void Finish();
+
     GameSession& Session() { return session_; }
     HostView& View() { return *this; }
     const PanelDisplay& Display() const { return display_; }

@@ -40,14 +40,6 @@ std::optional<ScreenSizeTwips> Screen(HostServices& host)
     }
 }
 
-void WriteEdge(HostServices& host, const QString& key, int pixels)
-{
-    try {
-        host.Settings().Save(kApplication, kSection, key, QString::number(pixels * panel::kTwipsPerPixel));
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 std::optional<float> ParseTwips(const QString& text)
@@ -76,8 +68,13 @@ TwipsPosition RestorePlacement(HostServices& host, TwipsPosition current)
 
 void SavePlacement(HostServices& host, const QPoint& outerTopLeft)
 {
-    WriteEdge(host, kTopKey, outerTopLeft.y());
-    WriteEdge(host, kLeftKey, outerTopLeft.x());
+    const auto text = [](int pixels) { return QString::number(pixels * panel::kTwipsPerPixel); };
+    // Both edges in one write: a place is never saved half.
+    try {
+        host.Settings().SaveAll(kApplication, kSection,
+                                {{kTopKey, text(outerTopLeft.y())}, {kLeftKey, text(outerTopLeft.x())}});
+    } catch (...) {
+    }
 }
 
 QPoint ToPixels(const TwipsPosition& position)

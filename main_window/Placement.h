@@ -27,8 +27,9 @@ std::optional<float> ParseTwips(const QString& text);
 // edge that lies too far off the screen.
 TwipsPosition RestorePlacement(HostServices& host, TwipsPosition current);
 
-// Writes the outer top and left edge (pixels) as twips. A failing write is
-// ignored and the other edge is still written.
+// Writes the outer top and left edge (pixels) as twips, both in one save of
+// the settings store, so that one is never kept without the other. A failing
+// write is ignored.
 void SavePlacement(HostServices& host, const QPoint& outerTopLeft);
 
 QPoint ToPixels(const TwipsPosition& position);

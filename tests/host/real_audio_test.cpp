@@ -207,6 +207,42 @@ TEST_F(RealAudio, SoundsComeOnlyFromTheModuleAtAGivenAbsolutePath)
     QDir::setCurrent(previousFolder);
 }
 
+// Last, as it takes the server away: when the sound server goes and comes
+// back, sounds play again (asked for while it is gone, they are silent).
+TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
+{
+    BeginTake();
+    ASSERT_TRUE(host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags));
+    RunFor(rig->recorder, 400);
+    ASSERT_TRUE(Recorded().has_value());
+
+    rig->recorder.Stop();
+    rig->server.Stop();
+    QElapsedTimer gone;
+    gone.start();
+    while (gone.elapsed() < 5000) {
+        host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    }
+
+    QString why;
+    ASSERT_TRUE(rig->server.Start(why)) << why.toStdString();
+    ASSERT_TRUE(rig->recorder.Start(rig->server.ServerAddress(), why)) << why.toStdString();
+    // The audio layer may take a few seconds to find the server again; a
+    // player keeps clicking meanwhile.
+    QElapsedTimer back;
+    back.start();
+    bool heard = false;
+    while (!heard && back.elapsed() < 15000) {
+        BeginTake();
+        host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags);
+        RunFor(rig->recorder, 400);
+        heard = Recorded().has_value();
+    }
+    EXPECT_TRUE(heard) << "still silent " << back.elapsed() << " ms after the server came back";
+    RecordProperty("ms_until_heard_again", static_cast<int>(back.elapsed()));
+}
+
 } // namespace
 } // namespace vantrel
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A shown main window on the test's X server, with a host that records what
-// the game asks for but pumps events for real.
+// the game asks for but pumps events and plays sounds for real (the sounds
+// made ready as the program makes them ready when the player arrives).
 
 #include "Form1.h"
 #include "GuiTestSupport.h"
@@ -31,10 +32,12 @@ public:
         real.PumpEvents();
         --pumpDepth;
     }
+    // Recorded, then played for real on the test's sound server.
     bool PlayResourceSound(const QString& name, const QString& module, unsigned flags) override
     {
         soundDepths << pumpDepth;
-        return RecordingHostServices::PlayResourceSound(name, module, flags);
+        RecordingHostServices::PlayResourceSound(name, module, flags);
+        return real.PlayResourceSound(name, module, flags);
     }
     int Count(const QString& text) const { return static_cast<int>(log.filter(text).size()); }
 
@@ -74,6 +77,7 @@ protected:
             },
             [] { return std::uint64_t{20240601}; });
         form->Load();
+        host.real.PreloadSounds();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();

@@ -115,18 +115,21 @@ TEST_F(PlacementTest, ReadsTheUsersDecimalSeparator)
     EXPECT_EQ(p.left, -600.0f);
 }
 
-TEST_F(PlacementTest, SavesTopThenLeftAsPlainTwips)
+TEST_F(PlacementTest, SavesTopAndLeftTogetherAsPlainTwips)
 {
     SavePlacement(host, QPoint(-7, 123));
-    EXPECT_EQ(host.settings.saves,
-              QStringList({"Brennow/Vantrel/Top=1845", "Brennow/Vantrel/Left=-105"}));
+    EXPECT_EQ(host.settings.batches, QStringList({"Brennow/Vantrel/Top=1845 Brennow/Vantrel/Left=-105"}))
+        << "one save holds both edges";
 }
 
-TEST_F(PlacementTest, AFailingSaveStillWritesTheOtherEdge)
+TEST_F(PlacementTest, AFailingSaveIsIgnoredAndKeepsNeitherEdge)
 {
+    host.settings.values["Brennow/Vantrel/Top"] = "900";
+    host.settings.values["Brennow/Vantrel/Left"] = "600";
     host.settings.failSave = true;
     SavePlacement(host, QPoint(10, 20));
-    EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=300", "Brennow/Vantrel/Left=150"}));
+    EXPECT_EQ(host.settings.values.value("Brennow/Vantrel/Top"), "900");
+    EXPECT_EQ(host.settings.values.value("Brennow/Vantrel/Left"), "600");
 }
 
 TEST_F(PlacementTest, SavedPlaceComesBackTheSame)

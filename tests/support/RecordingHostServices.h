@@ -29,8 +29,24 @@ public:
         values[application + "/" + section + "/" + key] = text;
     }
 
+    // Records each key as Save does, and the batch as one line; a failing
+    // store keeps none of the batch.
+    void SaveAll(const QString& application, const QString& section, const KeyTexts& texts) override
+    {
+        QStringList batch;
+        for (const auto& [key, text] : texts)
+            batch << application + "/" + section + "/" + key + "=" + text;
+        saves << batch;
+        batches << batch.join(' ');
+        if (failSave)
+            throw std::runtime_error("settings unavailable");
+        for (const auto& [key, text] : texts)
+            values[application + "/" + section + "/" + key] = text;
+    }
+
     QMap<QString, QString> values;  // "Brennow/Vantrel/Top" -> "1350"
     QStringList saves;
+    QStringList batches;  // one line per SaveAll
     bool failGet = false;
     bool failSave = false;
 };

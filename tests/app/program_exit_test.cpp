@@ -1,0 +1,224 @@
+// How the real program ends, and what it makes of the file its place is
+// kept in: it saves the place however the desktop ends it, ends promptly,
+// and reads or writes the file only when it is a sane, regular file.
+
+#include "ProgramFixture.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace vantrel::testing {
+namespace {
+
+constexpr QPoint kFirstRunPlace{256, 90};
+
+// ---------------------------------------------------------------- ending
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+class ProgramEndsBySignal : public VantrelProgram, public ::testing::WithParamInterface<SignalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndsBySignal,
+                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Hangup", SIGHUP},
+                                           SignalCase{"Interrupt", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ProgramEndsBySignal, SavesTheWindowsPlaceAndEndsCleanly)
+{
+    WriteSaved("3000", "4500");
+    const unsigned long window = Start();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(Xdotool({"windowmove", "--sync", QString::number(window), "410", "305"}));
+    ASSERT_TRUE(WaitUntil([&] { return Geometry(window).topLeft() == QPoint(410, 305); }));
+    ::kill(static_cast<pid_t>(program.processId()), GetParam().signal);
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by its own hand, not by the signal";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardError(), "");
+    EXPECT_EQ(Saved("Top"), "4575");
+    EXPECT_EQ(Saved("Left"), "6150");
+}
+
+TEST_F(VantrelProgram, EndsPromptlyOnceItsWindowIsClosed)
+{
+    const unsigned long window = Start();
+    ASSERT_NE(window, 0u);
+    // The player was here: the sounds are ready, and the key's click still
+    // sounds as the window closes.
+    ASSERT_TRUE(Xdotool({"mousemove", "290", "170", "click", "--delay", "0", "1"}));
+    Settle(30);
+    QElapsedTimer clock;
+    clock.start();
+    CloseAndWait(window);
+    RecordProperty("ms_to_end", static_cast<int>(clock.elapsed()));
+    EXPECT_LT(clock.elapsed(), 500) << "ms from the close request to the end of the process";
+    EXPECT_EQ(Saved("Top"), "1350");
+}
+
+TEST_F(VantrelProgram, WithoutAnyHomeNothingIsWritten)
+{
+    const QString rootConf = "/.config/Brennow/Vantrel.conf";
+    const QFileInfo before(rootConf);
+    const QDateTime modifiedBefore = before.exists() ? before.lastModified() : QDateTime();
+    QProcessEnvironment env = Environment();
+    env.remove("HOME");
+    env.remove("XDG_CONFIG_HOME");
+    program.setProcessEnvironment(env);
+    program.start(VANTREL_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    const unsigned long window = FindWindow("^Vantrel$");
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(Geometry(window).topLeft(), kFirstRunPlace);
+    CloseAndWait(window);
+    const QFileInfo after(rootConf);
+    EXPECT_EQ(after.exists(), before.exists());
+    if (after.exists())
+        EXPECT_EQ(after.lastModified(), modifiedBefore);
+}
+
+// ---------------------------------------------------------------- the file
+
+// What is at the place of the settings file, as the test made it, read back
+// so that "left exactly as it was" can be compared.
+QString DescribeText(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(native.constData(), &entry) != 0)
+        return "nothing";
+    if (S_ISLNK(entry.st_mode))
+        return "link to " + QFileInfo(path).symLinkTarget() + " (" + QFile::symLinkTarget(path) + ")";
+    if (S_ISFIFO(entry.st_mode))
+        return "fifo";
+    if (S_ISCHR(entry.st_mode))
+        return QString("char device %1,%2").arg(major(entry.st_rdev)).arg(minor(entry.st_rdev));
+    if (S_ISDIR(entry.st_mode))
+        return "folder of " + QString::number(QDir(path).count()) + " entries";
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString("file of %1 bytes, sha1 %2")
+        .arg(entry.st_size)
+        .arg(QString(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()));
+}
+
+std::string Describe(const QString& path)
+{
+    return DescribeText(path).toStdString();
+}
+
+// A good place (300, 200), then a comment to bring the file to `bytes`
+// (0: no comment).
+QByteArray GoodSettings(qsizetype bytes = 0)
+{
+    QByteArray text = "[General]\nTop=3000\nLeft=4500\n";
+    if (bytes == 0)
+        return text;
+    while (text.size() < bytes)
+        text += QByteArray(std::min<qsizetype>(bytes - text.size(), 1000) - 1, 'x').prepend(';') + '\n';
+    text.truncate(bytes);
+    return text;
+}
+
+struct FileCase {
+    const char* name;
+    // Makes the thing at `path`; false when this machine cannot.
+    std::function<bool(const QString& path, const QString& folder)> make;
+    bool used;  // read and written like a good file
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const FileCase kFileCases[] = {
+    {"Fifo", [](const QString& p, const QString&) { return ::mkfifo(QFile::encodeName(p), 0600) == 0; }, false},
+    {"Device",
+     [](const QString& p, const QString&) { return ::mknod(QFile::encodeName(p), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+     false},
+    {"Folder",
+     [](const QString& p, const QString&) { return QDir().mkpath(p) && WriteFile(p + "/inside", "keep"); }, false},
+    {"DanglingLink", [](const QString& p, const QString& f) { return QFile::link(f + "/gone.conf", p); }, false},
+    {"LoopingLink",
+     [](const QString& p, const QString& f) { return QFile::link(p, f + "/loop") && QFile::link(f + "/loop", p); },
+     false},
+    {"HugeFile", [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(50 * 1024 * 1024)); },
+     false},
+    {"JustOverOneMiB",
+     [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(1024 * 1024 + 1)); }, false},
+    {"OneMiB", [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(1024 * 1024)); }, true},
+    {"LinkToAGoodFile",
+     [](const QString& p, const QString& f) {
+         return WriteFile(f + "/real.conf", GoodSettings()) && QFile::link(f + "/real.conf", p);
+     },
+     true},
+};
+
+class SettingsFile : public VantrelProgram, public ::testing::WithParamInterface<FileCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFile, ::testing::ValuesIn(kFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SettingsFile, OnlyASaneRegularFileIsReadOrWritten)
+{
+    const QString folder = config.path() + "/Brennow";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!GetParam().make(ConfFile(), folder))
+        GTEST_SKIP() << "this machine cannot make that kind of file here";
+    const std::string before = Describe(ConfFile());
+
+    const unsigned long window = Start();
+    ASSERT_NE(window, 0u) << "the window opens";
+    EXPECT_EQ(Geometry(window).topLeft(), GetParam().used ? QPoint(300, 200) : kFirstRunPlace);
+    ASSERT_TRUE(Xdotool({"windowmove", "--sync", QString::number(window), "410", "305"}));
+    ASSERT_TRUE(WaitUntil([&] { return Geometry(window).topLeft() == QPoint(410, 305); }));
+    QElapsedTimer clock;
+    clock.start();
+    CloseAndWait(window);  // prints nothing, exits 0
+    EXPECT_LT(clock.elapsed(), 1000) << "ms to close";
+
+    if (GetParam().used) {
+        EXPECT_EQ(Saved("Top"), "4575");
+        EXPECT_EQ(Saved("Left"), "6150");
+        if (before.rfind("link", 0) == 0)
+            EXPECT_EQ(Describe(ConfFile()), before) << "the link stays, its file is written";
+    } else {
+        EXPECT_EQ(Describe(ConfFile()), before) << "left exactly as it was";
+    }
+}
+
+TEST_F(VantrelProgram, OtherKeysAndSectionsOfTheFileSurviveASave)
+{
+    ASSERT_TRUE(QDir().mkpath(config.path() + "/Brennow"));
+    ASSERT_TRUE(WriteFile(ConfFile(), "[General]\nTop=3000\nLeft=4500\nTheme=dark\n\n[Scores]\nbest=42\n"));
+    const unsigned long window = Start();
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(Geometry(window).topLeft(), QPoint(300, 200));
+    CloseAndWait(window);
+    QSettings conf(ConfFile(), QSettings::IniFormat);
+    EXPECT_EQ(conf.value("Top").toString(), "3000");
+    EXPECT_EQ(conf.value("Left").toString(), "4500");
+    EXPECT_EQ(conf.value("Theme").toString(), "dark");
+    EXPECT_EQ(conf.value("Scores/best").toString(), "42");
+}
+
+} // namespace
+} // namespace vantrel::testing
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
