@@ -4,6 +4,7 @@
 // and silence where no desktop or no sound server is there.
 
 #include "QtHostServices.h"
+#include "QtSettingsStore.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -276,6 +278,48 @@ TEST(Settings, MissingValueIsEmptyText)
     EXPECT_EQ(host.Settings().Get("Brennow", "Vantrel", "Bottom"), "");
     EXPECT_EQ(host.Settings().Get("Brennow", "Elsewhere", "Top"), "");
     EXPECT_EQ(host.Settings().Get("Nobody", "Vantrel", "Top"), "");
+}
+
+// Where the file goes, by the two variables a desktop session sets.
+TEST(Settings, FileFollowsXdgConfigHomeThenHomeAndIsNoneWithoutEither)
+{
+    const struct {
+        const char* xdgConfigHome;  // nullptr: unset
+        const char* home;
+        std::optional<QString> path;
+    } cases[] = {
+        {"/cfg", "/home/p", QString("/cfg/Brennow/Vantrel.conf")},
+        {nullptr, "/home/p", QString("/home/p/.config/Brennow/Vantrel.conf")},
+        {"", "/home/p", QString("/home/p/.config/Brennow/Vantrel.conf")},
+        {"relative/cfg", "/home/p", QString("/home/p/.config/Brennow/Vantrel.conf")},
+        {"/cfg", nullptr, QString("/cfg/Brennow/Vantrel.conf")},
+        {nullptr, nullptr, std::nullopt},
+        {nullptr, "", std::nullopt},
+        {"relative", "relative", std::nullopt},
+    };
+    const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    const auto set = [](const char* name, const char* value) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgConfigHome ? c.xdgConfigHome : "(unset)") + " / " +
+                     (c.home ? c.home : "(unset)"));
+        set("XDG_CONFIG_HOME", c.xdgConfigHome);
+        set("HOME", c.home);
+        EXPECT_EQ(QtSettingsStore::FilePath("Brennow", "Vantrel"), c.path);
+        if (!c.path) {
+            // Nothing to read, and a save goes nowhere (not to the root).
+            QtSettingsStore store;
+            store.Save("Brennow", "Vantrel", "Top", "15");
+            EXPECT_EQ(store.Get("Brennow", "Vantrel", "Top"), "");
+        }
+    }
+    qputenv("XDG_CONFIG_HOME", savedXdg);
+    qputenv("HOME", savedHome);
 }
 
 // ---------------------------------------------------------------- links
