@@ -7,7 +7,6 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -215,10 +214,3 @@ TEST_F(VantrelProgram, OtherKeysAndSectionsOfTheFileSurviveASave)
 
 } // namespace
 } // namespace vantrel::testing
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,7 +7,6 @@
 #include "RuleSetForLevel.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QThread>
 
 #include <signal.h>
@@ -126,10 +125,3 @@ TEST_F(ProgramUnderLoad, ThousandsOfQueuedClicksAllRunAndTheProgramStillAnswers)
 
 } // namespace
 } // namespace vantrel::testing
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -4,7 +4,6 @@
 #include "Assets.h"
 #include "ProgramFixture.h"
 
-#include <QGuiApplication>
 
 namespace vantrel::testing {
 namespace {
@@ -157,10 +156,3 @@ TEST_P(VantrelWithoutDisplay, SaysSoInOneLineAndExitsWith1)
 
 } // namespace
 } // namespace vantrel::testing
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
