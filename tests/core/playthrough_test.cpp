@@ -81,21 +81,21 @@ TEST(Playthrough, EveryLevelToTheCongratulation)
 // The least expected presses from a dealt board, per rule set.
 TEST(Playthrough, ExpectedPressesPerRuleSet)
 {
+    // The figures the README publishes, to their last printed digit.
     const struct {
         const RuleSet* set;
-        double atMost;  // a loose bound; the figure is printed
+        double expected;
     } cases[] = {
-        {&rule_tables::NiVeL01, 10}, {&rule_tables::NiVeL02, 10}, {&rule_tables::NiVeL03, 10},
-        {&rule_tables::NiVeL04, 10}, {&rule_tables::NiVeL05, 12}, {&rule_tables::NiVeL06, 12},
-        {&rule_tables::NiVeL07, 12}, {&rule_tables::NiVeL08, 150},
+        {&rule_tables::NiVeL01, 4.15}, {&rule_tables::NiVeL02, 4.90}, {&rule_tables::NiVeL03, 4.88},
+        {&rule_tables::NiVeL04, 4.47}, {&rule_tables::NiVeL05, 6.58}, {&rule_tables::NiVeL06, 6.19},
+        {&rule_tables::NiVeL07, 5.07}, {&rule_tables::NiVeL08, 89.54},
     };
     for (const auto& c : cases) {
         const testing::Solver solver(*c.set);
         const auto stats = solver.OverDeals();
         std::printf("%s: %.2f presses expected from a dealt board, %.1f%% of deals solvable\n", c.set->name,
                     stats.meanPresses, 100 * stats.solvableShare);
-        EXPECT_GT(stats.meanPresses, 1.0) << c.set->name;
-        EXPECT_LT(stats.meanPresses, c.atMost) << c.set->name;
+        EXPECT_NEAR(stats.meanPresses, c.expected, 0.005) << c.set->name;
         EXPECT_GT(stats.solvableShare, 0.99) << c.set->name;
     }
 }

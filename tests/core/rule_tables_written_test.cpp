@@ -1,0 +1,130 @@
+// The constant rule tables against the independent text copy: every row of
+// every rule set, step for step, and which rule set serves which level.
+
+#include "RuleSetForLevel.h"
+#include "RuleTables.h"
+#include "RuleTablesAsWritten.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::kWrittenRuleSets;
+
+// One step in the written notation: "T13", "D10", "L2", "R" or
+// "if Lit(10) then D10 else D8". Empty when the text is none of them.
+std::optional<RuleStep> ParseStep(const std::string& text)
+{
+    static const std::regex simple(R"(([TDL])(\d+))");
+    static const std::regex conditional(R"(if Lit\((\d+)\) then ([DL])(\d+) else ([DL])(\d+))");
+    const auto kindOf = [](char c) {
+        return c == 'T' ? StepKind::Toggle : c == 'D' ? StepKind::SetDark : StepKind::SetLit;
+    };
+    const auto latch = [](const std::string& n) { return static_cast<std::uint8_t>(std::stoi(n)); };
+    std::smatch m;
+    if (text == "R")
+        return RuleStep{StepKind::RandomToggle, 0};
+    if (std::regex_match(text, m, simple))
+        return RuleStep{kindOf(m[1].str()[0]), latch(m[2])};
+    if (std::regex_match(text, m, conditional))
+        return RuleStep{StepKind::IfLit, latch(m[1]), SetStep{kindOf(m[2].str()[0]), latch(m[3])},
+                        SetStep{kindOf(m[4].str()[0]), latch(m[5])}};
+    return std::nullopt;
+}
+
+std::vector<std::string> SplitSteps(const std::string& row)
+{
+    std::vector<std::string> steps;
+    std::stringstream in(row);
+    std::string step;
+    while (std::getline(in, step, ',')) {
+        const auto first = step.find_first_not_of(' ');
+        steps.push_back(first == std::string::npos ? "" : step.substr(first));
+    }
+    return steps;
+}
+
+std::string Describe(const RuleStep& s)
+{
+    const auto set = [](const SetStep& t) {
+        return std::string(t.kind == StepKind::SetDark ? "D" : t.kind == StepKind::SetLit ? "L" : "?") +
+               std::to_string(t.latch);
+    };
+    switch (s.kind) {
+    case StepKind::Toggle: return "T" + std::to_string(s.latch);
+    case StepKind::SetDark: return "D" + std::to_string(s.latch);
+    case StepKind::SetLit: return "L" + std::to_string(s.latch);
+    case StepKind::RandomToggle: return "R";
+    case StepKind::IfLit:
+        return "if Lit(" + std::to_string(s.latch) + ") then " + set(s.whenLit) + " else " + set(s.whenDark);
+    }
+    return "?";
+}
+
+const RuleSet* ConstantTable(const std::string& name)
+{
+    for (const RuleSet* set : {&rule_tables::NiVeL01, &rule_tables::NiVeL02, &rule_tables::NiVeL03,
+                               &rule_tables::NiVeL04, &rule_tables::NiVeL05, &rule_tables::NiVeL06,
+                               &rule_tables::NiVeL07, &rule_tables::NiVeL08})
+        if (name == set->name)
+            return set;
+    return nullptr;
+}
+
+TEST(RuleTablesAsWritten, EveryRowMatchesStepForStep)
+{
+    ASSERT_EQ(std::size(kWrittenRuleSets), 8u);
+    for (const auto& written : kWrittenRuleSets) {
+        const RuleSet* table = ConstantTable(written.name);
+        ASSERT_NE(table, nullptr) << written.name;
+        for (int key = 1; key <= 15; ++key) {
+            SCOPED_TRACE(std::string(written.name) + " key " + std::to_string(key));
+            const std::vector<std::string> texts = SplitSteps(written.rows[static_cast<std::size_t>(key - 1)]);
+            const RuleRow& row = table->rows[static_cast<std::size_t>(key - 1)];
+            ASSERT_EQ(row.count, texts.size());
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const auto want = ParseStep(texts[i]);
+                ASSERT_TRUE(want.has_value()) << "cannot read the written step \"" << texts[i] << "\"";
+                EXPECT_EQ(Describe(row.steps[i]), Describe(*want)) << "step " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(RuleTablesAsWritten, TheParserReadsEveryKindAndRejectsNonsense)
+{
+    EXPECT_EQ(Describe(*ParseStep("T13")), "T13");
+    EXPECT_EQ(Describe(*ParseStep("D4")), "D4");
+    EXPECT_EQ(Describe(*ParseStep("L12")), "L12");
+    EXPECT_EQ(Describe(*ParseStep("R")), "R");
+    EXPECT_EQ(Describe(*ParseStep("if Lit(10) then D10 else L8")), "if Lit(10) then D10 else L8");
+    for (const char* bad : {"", "X3", "T", "if Lit(10) then T10 else D8", "R1"})
+        EXPECT_FALSE(ParseStep(bad).has_value()) << bad;
+}
+
+TEST(RuleTablesAsWritten, LevelsAreServedByTheirRuleSets)
+{
+    const struct {
+        int first, last;
+        const char* name;
+    } bands[] = {{1, 2, "NiVeL01"},   {3, 5, "NiVeL02"},   {6, 8, "NiVeL03"},   {9, 12, "NiVeL04"},
+                 {13, 15, "NiVeL05"}, {16, 19, "NiVeL06"}, {20, 22, "NiVeL07"}, {23, 25, "NiVeL08"}};
+    for (const auto& band : bands)
+        for (int level = band.first; level <= band.last; ++level) {
+            const RuleSet* set = RuleSetForLevel(level);
+            ASSERT_NE(set, nullptr) << level;
+            EXPECT_STREQ(set->name, band.name) << "level " << level;
+        }
+    for (int level : {-1, 0, 26, 100})
+        EXPECT_EQ(RuleSetForLevel(level), nullptr) << level;
+}
+
+} // namespace
+} // namespace vantrel
