@@ -1,6 +1,7 @@
-// The real program on a desktop with a sound server, held up (SIGSTOP) while
-// the player's clicks pile up, as on a busy machine: every click still runs,
-// in order, and the program neither crashes nor loses one.
+// The real program held up (SIGSTOP) while the player's clicks pile up, as on
+// a busy machine: every click still runs, in order, and the program neither
+// crashes nor loses one. It runs on a desktop with a sound server, where each
+// click plays a sound, and again without one.
 
 #include "ProgramFixture.h"
 #include "RandomSource.h"
@@ -18,7 +19,6 @@ class ProgramUnderLoad : public VantrelProgram {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("PULSE_SERVER")) << "runs with a sound server, as on a desktop";
         window_ = Start();
         ASSERT_NE(window_, 0u);
         origin_ = Geometry(window_).topLeft();
