@@ -25,6 +25,8 @@ struct SignalCase {
     int signal;
 };
 
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
 class ProgramEndsBySignal : public VantrelProgram, public ::testing::WithParamInterface<SignalCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndsBySignal,
@@ -134,6 +136,8 @@ struct FileCase {
     std::function<bool(const QString& path, const QString& folder)> make;
     bool used;  // read and written like a good file
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
