@@ -40,7 +40,9 @@ std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> bytes)
         const std::size_t size = U32(image, at + 4);
         const std::size_t body = at + 8;
         const std::size_t available = std::min(size, end - body);
-        if (IdAt(image, at, "fmt ") && available >= 16) {
+        // The first format and the first data chunk count; a second one of
+        // either is not read.
+        if (IdAt(image, at, "fmt ") && available >= 16 && !haveFormat) {
             if (U16(image, body) != 1)
                 return std::nullopt;  // not PCM
             result.channels = U16(image, body + 2);
@@ -51,7 +53,10 @@ std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> bytes)
             result.samples = image.subspan(body, available);
             haveData = true;
         }
-        // Chunks are aligned to even offsets.
+        // Chunks are aligned to even offsets. A chunk that claims to reach
+        // past the end is the last one.
+        if (size >= end - body)
+            break;
         at = body + size + (size % 2);
     }
     const bool supported = (result.channels == 1 || result.channels == 2) &&

@@ -108,6 +108,28 @@ TEST(WaveImage, ReadsFormatAndExactlyTheSampleData)
              return b;
          }(),
          1, 8000, 8, Samples(6)},
+        {"a file cut short in its data keeps what is there",
+         [] {
+             Bytes b = Riff({Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(20))});
+             b.resize(b.size() - 12);
+             return b;
+         }(),
+         1, 8000, 8, Samples(8)},
+        {"a data chunk declaring 4 GiB reads to the end",
+         Riff({Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(6), 0xFFFFFFFE)}), 1, 8000, 8, Samples(6)},
+        {"odd data without its fill byte, then LIST",
+         [] {
+             Bytes data;
+             PutId(data, "data");
+             Put32(data, 5);
+             const Bytes five = Samples(5);
+             data.insert(data.end(), five.begin(), five.end());
+             return Riff({Chunk("fmt ", Format(1, 1, 8000, 8)), data, Chunk("LIST", Bytes(8, 'x'))});
+         }(),
+         1, 8000, 8, Samples(5)},
+        {"a second format chunk is not read",
+         Riff({Chunk("fmt ", Format(1, 1, 11025, 8)), Chunk("data", Samples(8)), Chunk("fmt ", Format(1, 2, 44100, 16))}),
+         1, 11025, 8, Samples(8)},
         {"16-bit stereo keeps whole frames only",
          Riff({Chunk("fmt ", Format(1, 2, 44100, 16)), Chunk("data", Samples(10))}), 2, 44100, 16, Samples(8)},
     };
@@ -149,6 +171,21 @@ TEST(WaveImage, TurnsDownWhatItCannotPlay)
         {"zero rate", Riff({Chunk("fmt ", Format(1, 1, 0, 8)), data})},
         {"format too short", Riff({Chunk("fmt ", Bytes(12, 1)), data})},
         {"data only behind the RIFF end", Riff({fmt}, data)},
+        {"cut short inside the format chunk", [&] {
+             Bytes b = Riff({fmt, data});
+             b.resize(30);
+             return b;
+         }()},
+        {"a format chunk declaring 4 GiB hides what follows", Riff({Chunk("fmt ", Format(1, 1, 8000, 8), 0xFFFFFFFE), data})},
+        {"an odd chunk without its fill byte hides the format",
+         [] {
+             Bytes junk;
+             PutId(junk, "JUNK");
+             Put32(junk, 3);
+             junk.insert(junk.end(), {1, 2, 3});
+             return Riff({junk, Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(8))});
+         }()},
+        {"RIFF length of 4 GiB and nothing behind the header", Bytes{'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A', 'V', 'E'}},
     };
     for (const Rejected& c : cases) {
         SCOPED_TRACE(c.what);
