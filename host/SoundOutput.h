@@ -29,8 +29,8 @@ public:
     // Connects to the sound server ahead of the first sound.
     virtual void Prepare() = 0;
     // Stops what plays, then starts `pcm` from its beginning and returns at
-    // once; the bytes are shared, not copied. False when nothing plays: no
-    // device, or the device refused the stream.
+    // once, without waiting for the sound server. False when nothing plays:
+    // no server, or one that does not answer or refuses the stream.
     virtual bool Play(const QByteArray& pcm, const PcmFormat& format) = 0;
     virtual void Stop() = 0;
 };

@@ -10,13 +10,7 @@ SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::SoundPlayer(QStringList modulePaths) : modulePaths_(std::move(modulePaths)) {}
 
-SoundPlayer::~SoundPlayer()
-{
-    // Destroying the output may run the event loop; a sound asked for then
-    // finds no output instead of one half destroyed.
-    std::unique_ptr<SoundOutput> output = std::move(output_);
-    output.reset();
-}
+SoundPlayer::~SoundPlayer() = default;
 
 SoundOutput* SoundPlayer::Output()
 {
@@ -50,8 +44,8 @@ bool SoundPlayer::Play(const QString& module, const QString& name)
         return false;
     }
     SoundOutput* output = Output();
-    // The output stops what plays, then shares the clip's bytes; the library
-    // keeps them alive.
+    // The output stops what plays, then plays the clip's bytes, which the
+    // library keeps alive.
     return output && output->Play(clip->pcm, clip->format);
 }
 

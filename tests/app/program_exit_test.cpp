@@ -66,6 +66,71 @@ TEST_F(VantrelProgram, EndsPromptlyOnceItsWindowIsClosed)
     EXPECT_EQ(Saved("Top"), "1350");
 }
 
+// The sound server of the test's desktop: the pulseaudio listening on the
+// socket that PULSE_SERVER names; 0 when there is none.
+pid_t SoundServerPid()
+{
+    const QString address = qEnvironmentVariable("PULSE_SERVER");
+    if (!address.startsWith("unix:"))
+        return 0;
+    const QByteArray socketArgument = "socket=" + QFile::encodeName(address.mid(5));
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const int pid = entry.toInt(&isPid);
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (!isPid || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        if (!args.first().endsWith("pulseaudio"))
+            continue;
+        for (const QByteArray& arg : args) {
+            if (arg.endsWith(socketArgument))
+                return pid;
+        }
+    }
+    return 0;
+}
+
+// A sound server that hangs (stopped, its socket still open) holds up neither
+// a key press, whose click it cannot play, nor the end of the program.
+TEST_F(VantrelProgram, NeitherKeysNorTheEndWaitForAHungSoundServer)
+{
+    const pid_t server = SoundServerPid();
+    ASSERT_NE(server, 0) << "runs with a sound server, as on a desktop";
+    const unsigned long window = Start();
+    ASSERT_NE(window, 0u);
+    const QPoint origin = Geometry(window).topLeft();
+    const auto pressKey = [&](int k) {
+        const panel::Box key = panel::KeyBox(k);
+        return Xdotool({"mousemove", QString::number(origin.x() + key.x + key.w / 2),
+                        QString::number(origin.y() + key.y + key.h / 2), "click", "--delay", "0", "1"});
+    };
+    // The player was here: the sounds are ready and connected.
+    ASSERT_TRUE(pressKey(1));
+    Settle(300);
+    const std::optional<LatchBoard> before = ShownBoard(origin);
+    ASSERT_TRUE(before.has_value());
+
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
+    const struct Resume {
+        pid_t pid;
+        ~Resume() { ::kill(pid, SIGCONT); }
+    } resume{server};
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(pressKey(2));
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value() && ShownBoard(origin) != before; }, 2000));
+    RecordProperty("ms_to_show_a_key_press", static_cast<int>(clock.elapsed()));
+    EXPECT_LT(clock.elapsed(), 500) << "ms until a key pressed while the server hangs shows";
+    Settle(1200);  // longer than the sound output waits for an answer
+    ASSERT_TRUE(pressKey(3));
+    Settle(30);
+    clock.start();
+    CloseAndWait(window);
+    RecordProperty("ms_to_end", static_cast<int>(clock.elapsed()));
+    EXPECT_LT(clock.elapsed(), 500) << "ms from the close request to the end of the process";
+}
+
 TEST_F(VantrelProgram, WithoutAnyHomeNothingIsWritten)
 {
     const QString rootConf = "/.config/Brennow/Vantrel.conf";
@@ -83,8 +148,9 @@ TEST_F(VantrelProgram, WithoutAnyHomeNothingIsWritten)
     CloseAndWait(window);
     const QFileInfo after(rootConf);
     EXPECT_EQ(after.exists(), before.exists());
-    if (after.exists())
+    if (after.exists()) {
         EXPECT_EQ(after.lastModified(), modifiedBefore);
+    }
 }
 
 // ---------------------------------------------------------------- the file
@@ -194,8 +260,9 @@ TEST_P(SettingsFile, OnlyASaneRegularFileIsReadOrWritten)
     if (GetParam().used) {
         EXPECT_EQ(Saved("Top"), "4575");
         EXPECT_EQ(Saved("Left"), "6150");
-        if (before.rfind("link", 0) == 0)
+        if (before.rfind("link", 0) == 0) {
             EXPECT_EQ(Describe(ConfFile()), before) << "the link stays, its file is written";
+        }
     } else {
         EXPECT_EQ(Describe(ConfFile()), before) << "left exactly as it was";
     }

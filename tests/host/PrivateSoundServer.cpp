@@ -78,12 +78,23 @@ bool PrivateSoundServer::Start(QString& why)
 void PrivateSoundServer::Stop()
 {
     if (server_.state() != QProcess::NotRunning) {
+        Resume();  // a held-up server cannot end
         server_.terminate();
         if (!server_.waitForFinished(3000)) {
             server_.kill();
             server_.waitForFinished(3000);
         }
     }
+}
+
+bool PrivateSoundServer::Pause()
+{
+    return server_.state() == QProcess::Running && ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP) == 0;
+}
+
+bool PrivateSoundServer::Resume()
+{
+    return server_.state() == QProcess::Running && ::kill(static_cast<pid_t>(server_.processId()), SIGCONT) == 0;
 }
 
 SinkRecorder::~SinkRecorder()

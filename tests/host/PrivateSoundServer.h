@@ -21,6 +21,9 @@ public:
     // XDG_RUNTIME_DIR at it. On failure, `why` says what went wrong.
     bool Start(QString& why);
     void Stop();
+    // Holds the server up (SIGSTOP), as a hung server, and lets it go on.
+    bool Pause();
+    bool Resume();
     QString ServerAddress() const { return "unix:" + dir_.path() + "/native"; }
 
 private:

@@ -530,20 +530,20 @@ int SoundModule(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qputenv("PULSE_SERVER", ("unix:" + runtime.path() + "/no-such-socket").toLocal8Bit());
     QApplication app(argc, argv);
-    int failures = Loaded("libQt6Multimedia");
+    int failures = Loaded("libpulse");
 
     QtHostServices without({runtime.filePath("missing/libvantrel_sound_output.so")});
     without.PreloadSounds();
     const unsigned flags = kSndResource | kSndNoDefault | kSndAsync;
     for (const char* name : {"Quorbe01", "Quorbe04"})
         failures += without.PlayResourceSound(name, QtHostServices::kSoundModule, flags);
-    failures += Loaded("libQt6Multimedia");
+    failures += Loaded("libpulse");
 
     QtHostServices host;
-    failures += Loaded("libQt6Multimedia");
+    failures += Loaded("libpulse");
     host.PreloadSounds();
-    failures += !Loaded("libQt6Multimedia");
     failures += !Loaded("libpulse");
+    failures += Loaded("libQt6Multimedia");
     return failures;
 }
 

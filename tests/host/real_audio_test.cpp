@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -56,6 +58,12 @@ std::optional<Span> LoudSpan(std::size_t from)
         return std::nullopt;
     return Span{static_cast<double>(*first - from) / SinkRecorder::kRate,
                 static_cast<double>(last + 1 - from) / SinkRecorder::kRate};
+}
+
+// Seconds as milliseconds with one decimal, for the test's record.
+std::string Ms(double seconds)
+{
+    return QString::number(seconds * 1000, 'f', 1).toStdString();
 }
 
 class RealAudio : public ::testing::Test {
@@ -102,6 +110,7 @@ TEST_F(RealAudio, EachCueSoundsForItsWholeLength)
         ASSERT_TRUE(span.has_value()) << "nothing reached the sink";
         // Within 10 ms: the sink neither cuts the sound nor plays past it.
         EXPECT_NEAR(span->Length(), c.seconds, 0.01);
+        RecordProperty(std::string(SoundNameOf(c.cue)) + "_heard_ms", Ms(span->Length()));
     }
 }
 
@@ -165,6 +174,7 @@ TEST_F(RealAudio, AnyRequestCutsOffThePlayingSound)
         const double expected = gap + c.secondLength;
         EXPECT_GT(span->Length(), expected - 0.1);
         EXPECT_LT(span->Length(), expected + 0.03);
+        RecordProperty(std::string(c.what) + ": heard less expected, ms", Ms(span->Length() - expected));
     }
 }
 
@@ -207,8 +217,80 @@ TEST_F(RealAudio, SoundsComeOnlyFromTheModuleAtAGivenAbsolutePath)
     QDir::setCurrent(previousFolder);
 }
 
+// A sound server that hangs (stopped, its socket still open) holds nothing
+// up: requests and the end of an output return at once, whether the output
+// was connected before the server stopped answering or connects while it
+// does not answer. Once the server goes on, both play again.
+TEST_F(RealAudio, AHungServerHoldsNothingUp)
+{
+    constexpr qint64 kPromptMs = 100;
+    QElapsedTimer clock;
+    qint64 slowest = 0;
+    const auto timed = [&](const auto& call) {
+        clock.start();
+        call();
+        slowest = std::max(slowest, clock.elapsed());
+    };
+    const auto play = [](QtHostServices& host, const char* name) {
+        return host.PlayResourceSound(name, QtHostServices::kSoundModule, kSoundCueFlags);
+    };
+
+    BeginTake();
+    auto before = std::make_unique<QtHostServices>();
+    before->PreloadSounds();
+    ASSERT_TRUE(play(*before, "Quorbe03"));  // still sounding when the server stops
+    RunFor(rig->recorder, 300);
+    ASSERT_TRUE(Recorded().has_value());
+
+    ASSERT_TRUE(rig->server.Pause());
+    std::unique_ptr<QtHostServices> during;
+    std::unique_ptr<QtHostServices> shortLived;
+    timed([&] { during = std::make_unique<QtHostServices>(); });
+    timed([&] { during->PreloadSounds(); });
+    timed([&] { shortLived = std::make_unique<QtHostServices>(); });
+    timed([&] { shortLived->PreloadSounds(); });
+    QElapsedTimer hung;
+    hung.start();
+    for (int i = 0; hung.elapsed() < 1500; ++i) {  // past the output's patience too
+        const char* name = i % 3 == 2 ? "" : i % 3 == 1 ? "Quorbe03" : "Quorbe04";
+        for (QtHostServices* host : {before.get(), during.get(), shortLived.get()})
+            timed([&] { play(*host, name); });
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    timed([&] { shortLived.reset(); });
+    const qint64 slowestConnecting = slowest;
+    ASSERT_TRUE(rig->server.Resume());
+    EXPECT_LT(slowestConnecting, kPromptMs) << "ms of the slowest call while the server hung";
+
+    const struct {
+        const char* what;
+        QtHostServices& host;
+    } outputs[] = {{"connected before it hung", *before}, {"connected while it hung", *during}};
+    for (const auto& o : outputs) {
+        SCOPED_TRACE(o.what);
+        BeginTake();
+        EXPECT_TRUE(play(o.host, "Quorbe04"));
+        RunFor(rig->recorder, 400);
+        const auto span = Recorded();
+        ASSERT_TRUE(span.has_value());
+        EXPECT_NEAR(span->Length(), 606.0 / 11025, 0.01) << "only the last sound asked for sounds";
+    }
+
+    // Both are connected now, with streams; they end at once all the same.
+    ASSERT_TRUE(play(*before, "Quorbe03"));
+    ASSERT_TRUE(rig->server.Pause());
+    slowest = 0;
+    timed([&] { play(*during, "Quorbe03"); });
+    timed([&] { before.reset(); });
+    timed([&] { during.reset(); });
+    ASSERT_TRUE(rig->server.Resume());
+    EXPECT_LT(slowest, kPromptMs) << "ms of the slowest call while the server hung";
+    RecordProperty("slowest_ms_while_hung", static_cast<int>(std::max(slowest, slowestConnecting)));
+}
+
 // Last, as it takes the server away: when the sound server goes and comes
-// back, sounds play again (asked for while it is gone, they are silent).
+// back, sounds play again (asked for while it is gone, they are refused at
+// once).
 TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
 {
     BeginTake();
@@ -220,10 +302,19 @@ TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
     rig->server.Stop();
     QElapsedTimer gone;
     gone.start();
+    QElapsedTimer call;
+    qint64 slowest = 0;
+    int played = 0;
     while (gone.elapsed() < 5000) {
-        host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags);
+        // Once the connection's end has surely been seen, every request fails.
+        const bool counts = gone.elapsed() > 200;
+        call.start();
+        played += host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags) && counts;
+        slowest = std::max(slowest, call.elapsed());
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     }
+    EXPECT_LT(slowest, 100) << "ms of the slowest request while the server was gone";
+    EXPECT_EQ(played, 0) << "requests that claimed to play while the server was gone";
 
     QString why;
     ASSERT_TRUE(rig->server.Start(why)) << why.toStdString();

@@ -117,20 +117,22 @@ TEST_F(DebPackage, ControlFields)
     EXPECT_FALSE(fields_.value("Description").isEmpty());
 }
 
-// The libraries found by dpkg-shlibdeps (Qt Multimedia's through the audio
+// The libraries found by dpkg-shlibdeps (libpulse's through the audio
 // output module), and what the program loads at run time without linking
-// to it.
+// to it; Qt Multimedia is not used.
 TEST_F(DebPackage, DependsOnLibrariesFontsAndQtPlugins)
 {
     const char* const needed[] = {
-        "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6",
+        "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libpulse0",
         "libxcb1", "qt6-qpa-plugins", "fonts-dejavu-core", "fonts-liberation2",
     };
     const QStringList names = DependNames();
     for (const char* package : needed)
         EXPECT_TRUE(names.contains(package)) << package << " missing from: " << qPrintable(fields_.value("Depends"));
-    for (const QString& name : names)
+    for (const QString& name : names) {
         EXPECT_FALSE(name.endsWith("-dev")) << qPrintable(name);
+        EXPECT_FALSE(name.startsWith("libqt6multimedia")) << qPrintable(name);
+    }
 }
 
 TEST_F(DebPackage, ShipsTheInstalledFilesOwnedByRoot)

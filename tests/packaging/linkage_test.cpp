@@ -1,6 +1,6 @@
-// The program starts without Qt Multimedia and the sound server's client
-// libraries: only its audio output module, loaded when the first sound is
-// near, links them.
+// The program starts without the sound server's client library (nor any
+// other audio library): only its audio output module, loaded when the first
+// sound is near, links it.
 
 #include "Command.h"
 
@@ -32,10 +32,11 @@ TEST(Linkage, ProgramLoadsNoAudioLibraryAtStart)
     EXPECT_TRUE(libraries.filter(kAudioLibrary).isEmpty()) << qPrintable(libraries.filter(kAudioLibrary).join('\n'));
 }
 
-TEST(Linkage, AudioOutputModuleLinksQtMultimedia)
+TEST(Linkage, AudioOutputModuleLinksLibpulseOnly)
 {
     const QStringList libraries = LoadedLibraries(SOUND_OUTPUT_MODULE);
-    EXPECT_TRUE(libraries.contains("libQt6Multimedia.so.6")) << qPrintable(libraries.join('\n'));
+    EXPECT_TRUE(libraries.contains("libpulse.so.0")) << qPrintable(libraries.join('\n'));
+    EXPECT_TRUE(libraries.filter("multimedia", Qt::CaseInsensitive).isEmpty()) << qPrintable(libraries.join('\n'));
     EXPECT_FALSE(libraries.contains("libQt6Widgets.so.6")) << "the module needs no widgets";
 }
 
