@@ -1,5 +1,6 @@
 // Vantrel: starts the desktop, loads the main window and runs until it closes.
 
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Form1.h"
 #include "QtHostServices.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto status = vantrel::AnswerCommandLine(argc, argv))
+        return *status;
     if (const auto problem = vantrel::DisplayProblem(argc, argv)) {
         std::fprintf(stderr, "vantrel: %s\n", problem->c_str());
         return 1;
