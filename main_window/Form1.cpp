@@ -4,6 +4,7 @@
 #include "HostServices.h"
 #include "PanelLayout.h"
 #include "Placement.h"
+#include "WindowPlaceKnown.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,7 +51,8 @@ void Form1::Load()
     loaded_ = true;
     // The placement and the game do not depend on each other; the place is
     // taken here, before the first deal, as part of the load.
-    move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
+    if (WindowPlaceKnown())
+        move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
     session_.Start();
 }
 
@@ -265,7 +267,7 @@ void Form1::closeEvent(QCloseEvent* event)
     if (!closed_) {
         closed_ = true;
         timer1_.stop();
-        if (!(windowState() & Qt::WindowMinimized))
+        if (!(windowState() & Qt::WindowMinimized) && WindowPlaceKnown())
             SavePlacement(host_, pos());
     }
     event->accept();
