@@ -1,5 +1,7 @@
 #include "QtHostServices.h"
 
+#include "FrameExtents.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -131,6 +133,11 @@ void QtHostServices::ResetScreenPointer()
         return;
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+QMarginsF QtHostServices::WindowFrame(QWidget& window)
+{
+    return ExpectedFrameExtents(window);
 }
 
 void QtHostServices::PreloadSounds()
