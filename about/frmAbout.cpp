@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "AboutCaption.h"
 #include "AboutLayout.h"
 #include "Assets.h"
 #include "HostServices.h"
@@ -116,7 +117,21 @@ frmAbout::frmAbout(HostServices& host, QWidget* parent)
     move(Px(about::kDesignLeftTwips), Px(about::kDesignTopTwips));
 
     BuildElements();
+    if (NeedsOwnCaption())
+        AddOwnCaption();
     cmdOK_->setFocus();
+}
+
+// Without a frame from the desktop the window carries its caption bar
+// itself, above the client area, which keeps its size and its contents.
+void frmAbout::AddOwnCaption()
+{
+    // Without the caption and button hints, which would bring Qt's frame back.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + AboutCaption::kHeight);
+    setFixedSize(width(), height() + AboutCaption::kHeight);
+    new AboutCaption(this);
 }
 
 void frmAbout::BuildElements()
@@ -237,12 +252,19 @@ void frmAbout::CentreOnScreen()
     const auto screen = host_.ScreenSize();
     if (!screen)
         return;  // no screen known: the design place stays
-    // The outer size counts the frame, as far as the desktop has told it;
-    // move() places the frame's corner.
-    const QSize outer = frameGeometry().size();
+    // The outer size counts the frame the desktop will draw, asked for
+    // before the window shows so that it opens in its place.
+    const QMarginsF frame = host_.WindowFrame(*this);
+    const QSizeF outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
     top_ = (screen->height - static_cast<float>(outer.height() * kTwipsPerPixel)) / 2.0f;
     left_ = (screen->width - static_cast<float>(outer.width() * kTwipsPerPixel)) / 2.0f;
-    move(static_cast<int>(std::lround(left_ / kTwipsPerPixel)), static_cast<int>(std::lround(top_ / kTwipsPerPixel)));
+    // move() places the frame's corner while the window has no counterpart
+    // on the desktop yet; asking for the frame makes one, and from then on
+    // move() places the client area's corner, inside the frame.
+    QPointF corner(left_ / kTwipsPerPixel, top_ / kTwipsPerPixel);
+    if (testAttribute(Qt::WA_WState_Created))
+        corner += QPointF(frame.left(), frame.top());
+    move(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
 }
 
 void frmAbout::ShowVersion()

@@ -51,6 +51,7 @@ private:
     };
 
     void BuildElements();
+    void AddOwnCaption();
     QWidget* MakeButton(const about::Element& e);
     QWidget* MakeLabel(const about::Element& e);
     QWidget* MakeImage(const about::Element& e);

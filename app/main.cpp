@@ -1,5 +1,7 @@
 // Vantrel: starts the desktop, loads the main window and runs until it closes.
 
+#include "CommandLine.h"
+#include "DesktopScale.h"
 #include "DisplayCheck.h"
 #include "Form1.h"
 #include "QtHostServices.h"
@@ -12,18 +14,18 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto status = vantrel::AnswerCommandLine(argc, argv))
+        return *status;
     if (const auto problem = vantrel::DisplayProblem(argc, argv)) {
         std::fprintf(stderr, "vantrel: %s\n", problem->c_str());
         return 1;
     }
-    // The panel is a pixel picture: it is not scaled by the screen's DPI.
-    // A scale the user asks for (QT_SCALE_FACTOR) still applies, and the
-    // window then enlarges its pictures pixel by pixel.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-
+    // The desktop's scale, in whole steps: the window enlarges its pictures
+    // pixel by pixel.
+    vantrel::DesktopScale scale;
     vantrel::QtHostServices::SilenceQtDiagnostics();
     QApplication app(argc, argv);
+    scale.RestoreUserEnvironment();
     // Ties the window to its menu entry and icon on desktops that match by id.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     vantrel::QtHostServices host;

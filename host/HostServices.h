@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 
 #include <optional>
@@ -96,6 +97,9 @@ public:
     virtual AppInfo GetAppInfo() = 0;
     // Drops any application-wide pointer override.
     virtual void ResetScreenPointer() = 0;
+    // The frame the desktop will draw around `window`, a top-level window
+    // not shown yet, in its pixels; none when it draws none or cannot tell.
+    virtual QMarginsF WindowFrame(QWidget& window) = 0;
 };
 
 } // namespace vantrel

@@ -1,5 +1,7 @@
 #include "QtHostServices.h"
 
+#include "FrameExtents.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -145,6 +147,11 @@ void QtHostServices::ResetScreenPointer()
         return;
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+QMarginsF QtHostServices::WindowFrame(QWidget& window)
+{
+    return ExpectedFrameExtents(window);
 }
 
 void QtHostServices::PreloadSounds()

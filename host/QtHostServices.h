@@ -69,6 +69,8 @@ public:
     AppInfo GetAppInfo() override;
     // Pops every application-wide override cursor.
     void ResetScreenPointer() override;
+    // Asked of an X11 window manager before the window is shown.
+    QMarginsF WindowFrame(QWidget& window) override;
 
     // Reads and decodes the embedded sounds, loads the audio output module
     // and opens the audio layer. Call it once the window has painted its

@@ -4,6 +4,7 @@
 #include "HostServices.h"
 #include "PanelLayout.h"
 #include "Placement.h"
+#include "WindowPlaceKnown.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,7 +51,8 @@ void Form1::Load()
     loaded_ = true;
     // The placement and the game do not depend on each other; the place is
     // taken here, before the first deal, as part of the load.
-    move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
+    if (WindowPlaceKnown())
+        move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
     session_.Start();
 }
 
@@ -266,10 +268,11 @@ void Form1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// A minimised window saves nothing: the place saved earlier stays.
+// A minimised window saves nothing, and neither does one on a platform that
+// cannot know its place: the place saved earlier stays.
 void Form1::SavePlace()
 {
-    if (!(windowState() & Qt::WindowMinimized))
+    if (!(windowState() & Qt::WindowMinimized) && WindowPlaceKnown())
         SavePlacement(host_, pos());
 }
 

@@ -132,8 +132,11 @@ void PanelDisplay::SetNextLevelArmed(bool armed)
 void PanelDisplay::Paint(QPainter& painter) const
 {
     // Only the elements that meet the area being repainted are drawn: a tick
-    // repaints the countdown alone and should cost no more than that.
-    const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect(QPoint(0, 0), picture_.size());
+    // repaints the countdown alone and should cost no more than that. The
+    // whole area is painted, beyond the picture too: a window buffer can
+    // start out transparent (Wayland), and the client area beyond the
+    // picture must show black.
+    const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : painter.window();
     const auto meets = [&dirty](const QRect& box) { return dirty.intersects(box); };
     painter.fillRect(dirty, Qt::black);
     painter.drawImage(0, 0, picture_);

@@ -8,6 +8,7 @@
 #include "PanelLayout.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,6 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+
+// Rectangles in failure messages as "x, y w x h".
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height();
+}
 
 namespace vantrel::testing {
 
@@ -126,5 +134,23 @@ protected:
     QTemporaryDir runtime;  // created 0700, as a session's runtime folder is
     QProcess program;
 };
+
+// How many scale x scale blocks of `shot` are not exactly the matching
+// pixel of `picture`. Where the picture is transparent and `seeThrough`
+// holds, the screen beneath shows, so the block need only be uniform.
+inline int BlocksNotMatching(const QImage& shot, const QImage& picture, int scale, bool seeThrough)
+{
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb want = picture.pixel(x, y);
+            const QRgb first = shot.pixel(scale * x, scale * y);
+            bool ok = (seeThrough && qAlpha(want) == 0) || first == want;
+            for (int d = 1; d < scale * scale; ++d)
+                ok = ok && shot.pixel(scale * x + d % scale, scale * y + d / scale) == first;
+            wrong += !ok;
+        }
+    return wrong;
+}
 
 } // namespace vantrel::testing

@@ -1,9 +1,9 @@
 // The real program, started as a user starts it: on the test's X server with
 // a private settings folder, found and closed through the X server.
 
-#include "Assets.h"
 #include "ProgramFixture.h"
 
+#include <QProcess>
 
 namespace vantrel::testing {
 namespace {
@@ -48,78 +48,6 @@ TEST_F(VantrelProgram, TakesItsSavedPlaceAndSavesTheNewOne)
     CloseAndWait(window);
     EXPECT_EQ(Saved("Top"), "4575");
     EXPECT_EQ(Saved("Left"), "6150");
-}
-
-// How many 2 x 2 blocks of `shot` are not exactly the matching pixel of
-// `picture`. Where the picture is transparent and `seeThrough` holds, the
-// screen beneath shows, so the block need only be uniform.
-int BlocksNotMatching(const QImage& shot, const QImage& picture, bool seeThrough)
-{
-    int wrong = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb want = picture.pixel(x, y);
-            const QRgb first = shot.pixel(2 * x, 2 * y);
-            bool ok = (seeThrough && qAlpha(want) == 0) || first == want;
-            for (int d = 1; d < 4; ++d)
-                ok = ok && shot.pixel(2 * x + d % 2, 2 * y + d / 2) == first;
-            wrong += !ok;
-        }
-    return wrong;
-}
-
-// QT_SCALE_FACTOR=2 from the user doubles everything, pixel by pixel: the
-// window, the panel picture, the About window's icon and its hand.
-TEST_F(VantrelProgram, UserScaleFactor2DoublesEveryPixel)
-{
-    const unsigned long window = Start({"QT_SCALE_FACTOR=2"});
-    ASSERT_NE(window, 0u);
-    EXPECT_EQ(Geometry(window), QRect(512, 180, 394, 572));
-    EXPECT_EQ(XWindowGeometry(window), QRect(512, 180, 394, 572));
-
-    // Parts of the panel that only the picture draws: the top-left corner
-    // with the title, and everything below the status box.
-    Settle(200);
-    const QImage panel = assets::PanelPicture().convertToFormat(QImage::Format_ARGB32);
-    for (const QRect& part : {QRect(0, 0, 119, 35), QRect(0, 230, 190, 30)}) {
-        SCOPED_TRACE(QStringLiteral("%1,%2").arg(part.x()).arg(part.y()).toStdString());
-        const QImage shot = GrabDevicePixels(QRect(QPoint(512, 180) + 2 * part.topLeft(), 2 * part.size()));
-        EXPECT_EQ(BlocksNotMatching(shot, panel.copy(part), false), 0);
-    }
-
-    // The About window from the panel's icon (x 19..50, y 197..228).
-    ASSERT_TRUE(Xdotool({"mousemove", QString::number(512 + 2 * 35), QString::number(180 + 2 * 213), "click", "1"}));
-    const unsigned long about = FindWindow("Brennow Softworks");
-    ASSERT_NE(about, 0u);
-    const QRect aboutGeometry = XWindowGeometry(about);
-    EXPECT_EQ(aboutGeometry.size(), QSize(670, 686));
-    Settle(200);
-    const QImage icon = assets::DocumentIcon().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage shown = GrabDevicePixels(QRect(aboutGeometry.topLeft() + QPoint(18, 24), QSize(64, 64)));
-    EXPECT_EQ(BlocksNotMatching(shown, icon, true), 0) << "img1 at x 9, y 12, 32 x 32";
-
-    // Over the games site link (x 107, y 265 and on): the About hand, doubled.
-    const QPoint link = aboutGeometry.topLeft() + 2 * QPoint(115, 270);
-    ASSERT_TRUE(Xdotool({"mousemove", QString::number(link.x()), QString::number(link.y())}));
-    PointerImage pointer;
-    ASSERT_TRUE(WaitUntil([&] {
-        pointer = CurrentPointerImage();
-        return pointer.image.size() == QSize(64, 64);
-    })) << "pointer is " << pointer.image.width() << " x " << pointer.image.height();
-    const QCursor hand = assets::AboutHandCursor();
-    EXPECT_EQ(pointer.hotSpot, 2 * hand.hotSpot());
-    const QImage bits = hand.bitmap().toImage();
-    const QImage mask = hand.mask().toImage();
-    QImage want(bits.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < bits.height(); ++y)
-        for (int x = 0; x < bits.width(); ++x)
-            want.setPixel(x, y, qGray(mask.pixel(x, y)) >= 128 ? 0u
-                                : qGray(bits.pixel(x, y)) < 128 ? 0xFF000000u : 0xFFFFFFFFu);
-    EXPECT_EQ(BlocksNotMatching(pointer.image.convertToFormat(QImage::Format_ARGB32), want, false), 0);
-
-    ASSERT_TRUE(SendDeleteWindow(about));
-    ASSERT_TRUE(WaitUntil([&] { return XWindowGeometry(about).isNull(); }));
-    CloseAndWait(window);
 }
 
 struct NoDisplayCase {

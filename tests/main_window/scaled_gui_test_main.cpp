@@ -9,7 +9,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_SCALE_FACTOR", "2");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // as the program sets it
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

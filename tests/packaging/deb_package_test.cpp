@@ -7,6 +7,7 @@
 #include "ExpectedFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -133,6 +134,56 @@ TEST_F(DebPackage, DependsOnLibrariesFontsAndQtPlugins)
         EXPECT_FALSE(name.endsWith("-dev")) << qPrintable(name);
         EXPECT_FALSE(name.startsWith("libqt6multimedia")) << qPrintable(name);
     }
+}
+
+TEST_F(DebPackage, NamesEachDependencyOnce)
+{
+    const QStringList names = DependNames();
+    for (const QString& name : names)
+        EXPECT_EQ(names.count(name), 1) << qPrintable(name) << " in: " << qPrintable(fields_.value("Depends"));
+}
+
+// Debian's own checker: no error and no warning, and none of its notes on
+// hardening (position-independent program, read-only relocations bound at
+// start, fortified calls). The full report is shown on failure.
+TEST_F(DebPackage, LintianFindsNoErrorsWarningsOrHardeningGaps)
+{
+    const QStringList arguments{"--display-info", deb_};
+    const CommandResult result = RunCommand(LINTIAN, arguments);
+    const QString report = Describe(LINTIAN, arguments, result);
+    ASSERT_TRUE(result.finished) << qPrintable(report);
+    for (const QString& line : result.out.split('\n', Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:")) << qPrintable(report);
+        EXPECT_FALSE(line.contains("hardening-")) << qPrintable(report);
+    }
+    // Lintian ends with 2 when it could not check at all.
+    EXPECT_NE(result.exitCode, 2) << qPrintable(report);
+}
+
+// The licence in Debian's machine-readable copyright file is the LICENSE
+// file's, word for word.
+TEST_F(DebPackage, CopyrightFileCarriesTheLicense)
+{
+    QFile copyright(Extracted("usr/share/doc/vantrel/copyright"));
+    QFile license(VANTREL_SOURCE_DIR "/LICENSE");
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly | QIODevice::Text));
+    ASSERT_TRUE(license.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    const QString licenseText = QString::fromUtf8(license.readAll());
+
+    EXPECT_TRUE(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    const auto holder = QRegularExpression("Copyright \\(c\\) (.+)\n").match(licenseText);
+    ASSERT_TRUE(holder.hasMatch());
+    EXPECT_TRUE(text.contains("\nFiles: *\nCopyright: " + holder.captured(1) + "\nLicense: Expat\n")) << qPrintable(text);
+
+    // The stand-alone licence paragraph, its continuation lines unfolded.
+    const QString paragraph = QStringLiteral("\n\nLicense: Expat\n");
+    const qsizetype start = text.indexOf(paragraph);
+    ASSERT_GE(start, 0) << qPrintable(text);
+    QStringList lines;
+    for (const QString& line : text.mid(start + paragraph.size()).split('\n', Qt::SkipEmptyParts))
+        lines << (line == " ." ? QString() : line.mid(1));
+    EXPECT_EQ(lines.join('\n'), licenseText.mid(holder.capturedEnd()).trimmed());
 }
 
 TEST_F(DebPackage, ShipsTheInstalledFilesOwnedByRoot)

@@ -115,29 +115,33 @@ TEST_P(Installed, DesktopEntryStartsTheInstalledProgram)
     EXPECT_EQ(entry.value("Terminal"), "false");
 }
 
-// The validators must have nothing to say, not even hints. The one thing
-// let through is the id's ".example" top-level domain, unknown to AppStream.
+// The validators must have nothing to say, not even pedantic hints. The one
+// thing let through is the id's ".example" top-level domain, unknown to
+// AppStream.
 TEST_P(Installed, ValidatorsAcceptDesktopEntryAndMetadata)
 {
-    const QString ignoreTld = QStringLiteral("--override=cid-maybe-not-rdns=pedantic");
     const struct {
         QString program;
         QStringList arguments;
     } checks[] = {
         {DESKTOP_FILE_VALIDATE, {Path(DesktopEntryPath(kAppId))}},
-        {APPSTREAMCLI, {"validate", "--no-net", "--strict", ignoreTld, Path(MetainfoPath(kAppId))}},
+        {APPSTREAMCLI, {"validate", "--no-net", "--pedantic", Path(MetainfoPath(kAppId))}},
         // The tree check also finds the desktop entry the metadata launches.
-        {APPSTREAMCLI, {"validate-tree", "--no-net", "--strict", ignoreTld, root_}},
+        {APPSTREAMCLI, {"validate-tree", "--no-net", "--pedantic", root_}},
     };
+    const QRegularExpression note("^\\s*[EWIP]:.*$", QRegularExpression::MultilineOption);
     for (const auto& check : checks) {
         const CommandResult result = RunCommand(check.program, check.arguments);
         const QString report = Describe(check.program, check.arguments, result);
         EXPECT_TRUE(result.finished && result.exitCode == 0) << qPrintable(report);
-        if (check.program == DESKTOP_FILE_VALIDATE)
+        if (check.program == DESKTOP_FILE_VALIDATE) {
             EXPECT_EQ(result.out + result.err, "") << qPrintable(report);
-        else
-            EXPECT_FALSE(result.out.contains(QRegularExpression("^\\s*[EWI]:", QRegularExpression::MultilineOption)))
-                << qPrintable(report);
+            continue;
+        }
+        for (auto it = note.globalMatch(result.out); it.hasNext();) {
+            const QString line = it.next().captured(0);
+            EXPECT_TRUE(line.contains(QRegularExpression("^\\s*I: \\S+: cid-maybe-not-rdns "))) << qPrintable(report);
+        }
     }
 }
 
@@ -148,8 +152,10 @@ TEST_P(Installed, MetadataNamesTheGameItsMakerAndItsLauncher)
     QMap<QString, QString> texts;
     QString launchableType;
     QString ratingType;
+    QStringList releases;  // "version date"
+    QStringList images;
     QXmlStreamReader xml(&file);
-    const QStringList leaves{"id", "name", "summary", "developer_name", "launchable"};
+    const QStringList leaves{"id", "name", "summary", "developer_name", "launchable", "project_license"};
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -158,7 +164,11 @@ TEST_P(Installed, MetadataNamesTheGameItsMakerAndItsLauncher)
             launchableType = xml.attributes().value("type").toString();
         else if (name == "content_rating")
             ratingType = xml.attributes().value("type").toString();
-        if (name == "p")
+        else if (name == "release")
+            releases << xml.attributes().value("version").toString() + u' ' + xml.attributes().value("date").toString();
+        if (name == "image")
+            images << xml.readElementText().trimmed();
+        else if (name == "p" && releases.isEmpty())
             texts["description"] += xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (leaves.contains(name))
             texts.insert(name, xml.readElementText().trimmed());
@@ -171,6 +181,29 @@ TEST_P(Installed, MetadataNamesTheGameItsMakerAndItsLauncher)
     EXPECT_EQ(texts.value("launchable"), kAppId + ".desktop");
     EXPECT_EQ(ratingType, "oars-1.1");
     EXPECT_GT(texts.value("description").simplified().size(), 200);
+    EXPECT_EQ(texts.value("project_license"), "MIT");
+    EXPECT_EQ(releases, QStringList{"1.0.0 2026-12-13"});
+    // The README's two screenshots, on the game's web site.
+    ASSERT_EQ(images.size(), 2);
+    for (const QString& image : images) {
+        EXPECT_TRUE(image.startsWith("https://")) << qPrintable(image);
+        EXPECT_TRUE(QFile::exists(VANTREL_SOURCE_DIR "/docs/" + image.section('/', -1))) << qPrintable(image);
+    }
+}
+
+// The manual page carries the release's date and the environment the game
+// reads.
+TEST_P(Installed, ManualPageHasADateAndTheEnvironment)
+{
+    const CommandResult page = RunCommand("gzip", {"-dc", Path("share/man/man6/vantrel.6.gz")});
+    ASSERT_TRUE(page.finished && page.exitCode == 0) << qPrintable(page.err);
+    EXPECT_TRUE(page.out.startsWith(".TH VANTREL 6 \"2026-12-13\" \"Vantrel 1.0.0\"")) << qPrintable(page.out.left(80));
+    const qsizetype environment = page.out.indexOf("\n.SH ENVIRONMENT\n");
+    ASSERT_GE(environment, 0);
+    const QString section = page.out.mid(environment, page.out.indexOf("\n.SH ", environment + 1) - environment);
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
+        EXPECT_TRUE(section.contains(QStringLiteral("\n.B %1\n").arg(name))) << name;
+    EXPECT_TRUE(section.contains("QT_QPA_PLATFORM=xcb")) << "how to get the place remembered on Wayland";
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefixes, Installed, ::testing::Values("/usr", "/opt/vantrel"),

@@ -87,10 +87,12 @@ public:
     std::optional<ScreenSizeTwips> ScreenSize() override { return screen; }
     AppInfo GetAppInfo() override { return appInfo; }
     void ResetScreenPointer() override { log << "ResetScreenPointer()"; }
+    QMarginsF WindowFrame(QWidget&) override { return frame; }
 
     QStringList log;
     MemorySettingsStore settings;
     std::optional<ScreenSizeTwips> screen = ScreenSizeTwips{1280.0f * 15, 1024.0f * 15};
+    QMarginsF frame;  // the desktop draws no frame
     AppInfo appInfo{"Vantrel", 1, 0, 0, ":/sounds"};
     long openResult = 42;
     bool openError = false;

@@ -1,0 +1,74 @@
+// The main window shown natively on Wayland (weston, headless, twice the
+// size), where a window never learns its place: the saved place is neither
+// read nor written, so a good one saved under X11 survives.
+
+#include "Form1.h"
+#include "HeadlessWeston.h"
+#include "QtHostServices.h"
+#include "QtSettingsStore.h"
+
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantrel::testing {
+namespace {
+
+// The real per-user settings, with every call noted.
+class NotingSettings : public SettingsStore {
+public:
+    QString Get(const QString& application, const QString& section, const QString& key) override
+    {
+        calls << "Get " + key;
+        return real.Get(application, section, key);
+    }
+    void Save(const QString& application, const QString& section, const QString& key, const QString& text) override
+    {
+        calls << "Save " + key + "=" + text;
+        real.Save(application, section, key, text);
+    }
+
+    QtSettingsStore real;
+    QStringList calls;
+};
+
+class NotingHost : public QtHostServices {
+public:
+    SettingsStore& Settings() override { return settings; }
+    NotingSettings settings;
+};
+
+QString ConfFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Brennow/Vantrel.conf";
+}
+
+TEST(Form1OnWayland, NeitherReadsNorWritesTheSavedPlace)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "wayland");
+    {
+        QSettings conf(ConfFile(), QSettings::IniFormat);
+        conf.setValue("Top", "3000");
+        conf.setValue("Left", "4500");
+    }
+    NotingHost host;
+    Form1 form(host, [] {}, [] { return std::uint64_t{20240601}; });
+    form.Load();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.devicePixelRatio(), 2) << "the output's scale";
+    EXPECT_NE(form.pos(), QPoint(300, 200)) << "the saved place was taken";
+
+    form.close();
+    QTest::qWait(50);
+    EXPECT_EQ(host.settings.calls.join("; ").toStdString(), "");
+    const QSettings conf(ConfFile(), QSettings::IniFormat);
+    EXPECT_EQ(conf.value("Top").toString().toStdString(), "3000");
+    EXPECT_EQ(conf.value("Left").toString().toStdString(), "4500");
+}
+
+} // namespace
+} // namespace vantrel::testing

@@ -1,0 +1,33 @@
+// Which windowing platforms let the main window know its place, and so
+// read and write the saved one. No display needed.
+
+#include "WindowPlaceKnown.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::testing {
+namespace {
+
+TEST(WindowPlaceKnown, OnlyWherePlacesAreAskedForAndReported)
+{
+    const struct {
+        const char* platform;
+        bool known;
+    } cases[] = {
+        {"xcb", true},           // X11, also through XWayland
+        {"windows", true},
+        {"cocoa", true},
+        {"wayland", false},      // a native Wayland client never learns its place
+        {"wayland-egl", false},
+        {"eglfs", false},        // full screen, no window manager
+        {"linuxfb", false},
+        {"offscreen", false},
+        {"minimal", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPlaceKnown(QString::fromLatin1(c.platform)), c.known) << c.platform;
+}
+
+} // namespace
+} // namespace vantrel::testing
