@@ -73,13 +73,9 @@ QString PanelPartAccessible::text(QAccessible::Text t) const
         default: return QStringLiteral("Key %1").arg(KeyOf(index_));
         }
     }
-    if (t == QAccessible::Description) {
-        switch (index_) {
-        case kCountdown: return QStringLiteral("Time left");
-        case kLockStatus: return QStringLiteral("Safe");
-        default: return {};
-        }
-    }
+    // The countdown's digits alone do not say what they count.
+    if (t == QAccessible::Description && index_ == kCountdown)
+        return QStringLiteral("Time left");
     return {};
 }
 

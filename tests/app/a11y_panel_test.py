@@ -184,6 +184,7 @@ class Panel(unittest.TestCase):
     def test_4_level_1_finished_through_actions(self):
         self.solve_by_actions()
         self.assert_unlocked()
+        print("\n" + "\n".join(self.reader.describe(self.frame)))
 
     def test_5_next_level_action_after_the_unlock_goes_to_level_2(self):
         self.assertTrue(self.reader.press(self.part(s.NEXT_LEVEL)))
