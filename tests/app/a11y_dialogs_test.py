@@ -81,6 +81,7 @@ class Dialogs(unittest.TestCase):
         """The message box with this title, its text, and its OK button."""
         box = self.reader.window("alert", title)
         self.assertIsNotNone(box, f"no alert titled {title!r}")
+        print("\n" + "\n".join(self.reader.describe(box)))
         labels = [c.name for c in self.reader.children(box) if c.getRoleName() == "label"]
         ok = [c for c in self.descendants(box) if c.getRoleName() == "push button" and c.name == "OK"]
         self.assertEqual(len(ok), 1)
