@@ -7,6 +7,7 @@
 #include "AboutTexts.h"
 
 #include <array>
+#include <string_view>
 
 namespace vantrel::about {
 
@@ -84,5 +85,14 @@ inline constexpr std::array<Element, 19> kElements{{
 // clang-format on
 
 inline constexpr int kLinkCount = 3;
+
+// What a screen reader skips: the white copy of the maker's name behind the
+// black one (the name is read once), the icon and the bands and lines, which
+// only draw.
+constexpr bool Decorative(const Element& e)
+{
+    return e.kind == Kind::Image || e.kind == Kind::Line || e.kind == Kind::Band ||
+           std::string_view(e.name) == "Label1(3)";
+}
 
 } // namespace vantrel::about

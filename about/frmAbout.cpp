@@ -1,7 +1,9 @@
 #include "frmAbout.h"
 
 #include "AboutCaption.h"
+#include "AboutAccessible.h"
 #include "AboutLayout.h"
+#include "AboutLink.h"
 #include "Assets.h"
 #include "HostServices.h"
 
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -105,6 +109,8 @@ frmAbout::frmAbout(HostServices& host, QWidget* parent)
       left_(about::kDesignLeftTwips),
       top_(about::kDesignTopTwips)
 {
+    // Before anything of the window is announced to assistive technology.
+    InstallAboutAccessibility();
     // A fixed tool window: small caption with a close box only, no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(about::kClientWidthTwips), Px(about::kClientHeightTwips));
@@ -136,6 +142,7 @@ void frmAbout::AddOwnCaption()
 
 void frmAbout::BuildElements()
 {
+    std::vector<std::pair<const Element*, QWidget*>> readable;
     // Built from back to front, each new element raised over those before it.
     for (auto it = about::kElements.rbegin(); it != about::kElements.rend(); ++it) {
         const Element& e = *it;
@@ -150,7 +157,14 @@ void frmAbout::BuildElements()
         }
         w->setObjectName(QString::fromLatin1(e.name));
         w->raise();
+        if (!about::Decorative(e))
+            readable.emplace_back(&e, w);
     }
+    std::stable_sort(readable.begin(), readable.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first->y1, a.first->x1) < std::pair(b.first->y1, b.first->x1);
+    });
+    for (const auto& [e, w] : readable)
+        readingOrder_.append(w);
 }
 
 QWidget* frmAbout::MakeButton(const Element& e)
@@ -167,7 +181,15 @@ QWidget* frmAbout::MakeButton(const Element& e)
 
 QWidget* frmAbout::MakeLabel(const Element& e)
 {
-    auto* label = new QLabel(QString::fromUtf8(e.text), this);
+    QLabel* label = nullptr;
+    if (e.kind == Kind::Link) {
+        auto* link = new AboutLink(this);
+        link->setText(QString::fromUtf8(e.text));
+        connect(link, &AboutLink::Pressed, this, [this, i = e.linkIndex] { ClickLink(i); });
+        label = link;
+    } else {
+        label = new QLabel(QString::fromUtf8(e.text), this);
+    }
     label->setTextFormat(Qt::PlainText);
     // Text in the window text colour, not in the text colour that the
     // window's background role would pick.

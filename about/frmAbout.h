@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
 
 #include <array>
 
@@ -37,6 +38,10 @@ public:
     float LeftTwips() const { return left_; }
     float TopTwips() const { return top_; }
 
+    // The elements a screen reader finds, in reading order: by their design
+    // place, top to bottom and left to right, decorations left out.
+    const QList<QWidget*>& ReadingOrder() const { return readingOrder_; }
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -69,6 +74,7 @@ private:
     QLabel* lblApp_ = nullptr;
     QLabel* img1_ = nullptr;
     std::array<QLabel*, 3> lblWeb_{};
+    QList<QWidget*> readingOrder_;
     QHash<const QObject*, Watched> watched_;
     int pressedLink_ = -1;
     float left_;

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "HostServices.h"
+#include "PanelAccessible.h"
 #include "PanelLayout.h"
 #include "Placement.h"
 #include "WindowPlaceKnown.h"
@@ -26,8 +27,10 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       openAbout_(std::move(openAbout)),
       random_(std::move(clock)),
       session_(*this, random_),
-      display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); })
+      display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); }),
+      announcer_(*this, display_)
 {
+    InstallPanelAccessibility();
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(assets::PadlockIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -107,7 +110,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
     const PanelElement pressed = pressed_;
     pressed_ = {};
     if (pressed.kind != PanelElement::None && pressed == ElementAt(PointerPosition(*event)))
-        Click(pressed);
+        Press(pressed);
 }
 
 // The second click of a double-click is not a click: its press is dropped,
@@ -126,7 +129,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
     UpdatePointer(element);
 }
 
-void Form1::Click(const PanelElement& element)
+void Form1::Press(const PanelElement& element)
 {
     switch (element.kind) {
     case PanelElement::Key:

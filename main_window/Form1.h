@@ -7,6 +7,7 @@
 #include "GameSession.h"
 #include "HostView.h"
 #include "InputMap.h"
+#include "PanelAnnouncer.h"
 #include "PanelDisplay.h"
 #include "RandomSource.h"
 
@@ -50,6 +51,10 @@ public:
     // Whether the NEXT LEVEL cover currently shows the hand pointer.
     bool CoverPointerIsHand() const { return coverHand_; }
 
+    // What a click on the element does: a key raises PressKey, the cover
+    // NextLevel, and the icon opens the About window.
+    void Press(const PanelElement& element);
+
 signals:
     // The player has come to the window: once its first picture is painted,
     // the pointer entered it or a button went down on it. Emitted once.
@@ -86,7 +91,6 @@ private:
     void PumpEvents() override;
 
     static QPointF PointerPosition(const QMouseEvent& event);
-    void Click(const PanelElement& element);
     void OpenAbout();
     void UpdateCoverPointer();
     void UpdatePointer(const PanelElement& element);
@@ -99,6 +103,7 @@ private:
     RandomSource random_;
     GameSession session_;
     PanelDisplay display_;
+    PanelAnnouncer announcer_;
     QTimer timer1_;
     QCursor handCursor_;
     int handCursorScale_ = 0;  // the display scale handCursor_ was made for; 0: not made yet

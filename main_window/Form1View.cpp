@@ -7,12 +7,42 @@
 
 namespace vantrel {
 
-void Form1::ShowLatches(const LatchBoard& board) { display_.SetLatches(board); }
-void Form1::ShowLevel(const std::string& text) { display_.SetLevel(QString::fromStdString(text)); }
-void Form1::ShowCountdown(const std::string& text) { display_.SetCountdown(QString::fromStdString(text)); }
-void Form1::ShowLockState(bool locked) { display_.SetLocked(locked); }
-void Form1::ShowAccessBanner(bool visible) { display_.SetBannerVisible(visible); }
-void Form1::ShowNextLevelArmed(bool armed) { display_.SetNextLevelArmed(armed); }
+// Each display operation is also told to assistive technology, if any listens.
+void Form1::ShowLatches(const LatchBoard& board)
+{
+    display_.SetLatches(board);
+    announcer_.Announce();
+}
+
+void Form1::ShowLevel(const std::string& text)
+{
+    display_.SetLevel(QString::fromStdString(text));
+    announcer_.Announce();
+}
+
+void Form1::ShowCountdown(const std::string& text)
+{
+    display_.SetCountdown(QString::fromStdString(text));
+    announcer_.Announce();
+}
+
+void Form1::ShowLockState(bool locked)
+{
+    display_.SetLocked(locked);
+    announcer_.Announce();
+}
+
+void Form1::ShowAccessBanner(bool visible)
+{
+    display_.SetBannerVisible(visible);
+    announcer_.Announce();
+}
+
+void Form1::ShowNextLevelArmed(bool armed)
+{
+    display_.SetNextLevelArmed(armed);
+    announcer_.Announce();
+}
 
 // Timer1 keeps its 1000 ms; enabling it again while it runs does not restart
 // its interval. Once the window has closed nothing starts it again.

@@ -111,6 +111,8 @@ void PanelDisplay::SetLocked(bool locked)
     invalidate_(ToRect(panel::kLockStatus));
 }
 
+QString PanelDisplay::BannerText() const { return kBannerText; }
+
 void PanelDisplay::SetBannerVisible(bool visible)
 {
     if (visible == bannerVisible_)

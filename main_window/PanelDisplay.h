@@ -48,6 +48,7 @@ public:
     const QString& CountdownText() const { return countdownText_; }
     const QString& StatusText() const { return statusText_; }
     bool BannerVisible() const { return bannerVisible_; }
+    QString BannerText() const;
     bool NextLevelArmed() const { return armed_; }
     QRect LevelBox() const;
 

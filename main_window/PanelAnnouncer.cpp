@@ -1,0 +1,89 @@
+#include "PanelAnnouncer.h"
+
+#include "PanelAccessible.h"
+#include "PanelDisplay.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+void Send(QAccessibleInterface* part, QAccessible::Event type)
+{
+    QAccessibleEvent event(part, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SendStateChange(QAccessibleInterface* part, void (*mark)(QAccessible::State&))
+{
+    QAccessible::State changed;
+    mark(changed);
+    QAccessibleStateChangeEvent event(part, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+PanelAnnouncer::PanelAnnouncer(QWidget& form, const PanelDisplay& display)
+    : form_(form), display_(display), told_(Read(display))
+{
+}
+
+PanelAnnouncer::Shown PanelAnnouncer::Read(const PanelDisplay& display)
+{
+    Shown shown;
+    for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
+        shown.lit[static_cast<std::size_t>(k - 1)] = display.LightVisible(k);
+    shown.level = display.LevelText();
+    shown.countdown = display.CountdownText();
+    shown.status = display.StatusText();
+    shown.banner = display.BannerVisible();
+    shown.armed = display.NextLevelArmed();
+    return shown;
+}
+
+void PanelAnnouncer::Announce()
+{
+    Shown now = Read(display_);
+    if (now == told_)
+        return;
+    const Shown before = std::exchange(told_, std::move(now));
+    if (QAccessible::isActive())
+        Tell(before, told_);
+}
+
+void PanelAnnouncer::Tell(const Shown& before, const Shown& now)
+{
+    auto* panel = dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(&form_));
+    if (!panel)
+        return;
+    using namespace panel_parts;
+    for (int k = 1; k <= LatchBoard::kLatchCount; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (before.lit[i] != now.lit[i])
+            SendStateChange(panel->Part(KeyIndex(k)), [](QAccessible::State& s) { s.checked = true; });
+    }
+    if (before.level != now.level)
+        Send(panel->Part(kLevel), QAccessible::NameChanged);
+    if (before.countdown != now.countdown)
+        Send(panel->Part(kCountdown), QAccessible::NameChanged);
+    if (before.status != now.status)
+        Send(panel->Part(kLockStatus), QAccessible::NameChanged);
+    if (before.armed != now.armed)
+        SendStateChange(panel->Part(kNextLevel), [](QAccessible::State& s) { s.disabled = true; });
+    if (before.banner != now.banner) {
+        QAccessibleInterface* banner = panel->Part(kBanner);
+        if (now.banner) {
+            Send(banner, QAccessible::ObjectCreated);
+            Send(banner, QAccessible::ObjectShow);
+        } else {
+            Send(banner, QAccessible::ObjectHide);
+            Send(banner, QAccessible::ObjectDestroyed);
+        }
+    }
+}
+
+} // namespace vantrel
