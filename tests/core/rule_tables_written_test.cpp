@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -18,25 +18,67 @@ namespace {
 
 using testing::kWrittenRuleSets;
 
+// Reads one latch number (1..15) from the front of `text`.
+std::optional<std::uint8_t> TakeLatch(std::string_view& text)
+{
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 2 && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    const int n = std::stoi(std::string(text.substr(0, digits)));
+    text.remove_prefix(digits);
+    if (n < 1 || n > 15)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(n);
+}
+
+bool TakeWord(std::string_view& text, std::string_view word)
+{
+    if (text.substr(0, word.size()) != word)
+        return false;
+    text.remove_prefix(word.size());
+    return true;
+}
+
+// "T13", "D10", "L2" (or only D and L when `setOnly`), from the front.
+std::optional<RuleStep> TakeSimple(std::string_view& text, bool setOnly)
+{
+    if (text.empty())
+        return std::nullopt;
+    const char c = text.front();
+    const StepKind kind = c == 'T' ? StepKind::Toggle : c == 'D' ? StepKind::SetDark : StepKind::SetLit;
+    if ((c != 'T' && c != 'D' && c != 'L') || (setOnly && c == 'T'))
+        return std::nullopt;
+    text.remove_prefix(1);
+    const auto latch = TakeLatch(text);
+    if (!latch)
+        return std::nullopt;
+    return RuleStep{kind, *latch};
+}
+
 // One step in the written notation: "T13", "D10", "L2", "R" or
 // "if Lit(10) then D10 else D8". Empty when the text is none of them.
-std::optional<RuleStep> ParseStep(const std::string& text)
+std::optional<RuleStep> ParseStep(const std::string& whole)
 {
-    static const std::regex simple(R"(([TDL])(\d+))");
-    static const std::regex conditional(R"(if Lit\((\d+)\) then ([DL])(\d+) else ([DL])(\d+))");
-    const auto kindOf = [](char c) {
-        return c == 'T' ? StepKind::Toggle : c == 'D' ? StepKind::SetDark : StepKind::SetLit;
-    };
-    const auto latch = [](const std::string& n) { return static_cast<std::uint8_t>(std::stoi(n)); };
-    std::smatch m;
+    std::string_view text(whole);
     if (text == "R")
         return RuleStep{StepKind::RandomToggle, 0};
-    if (std::regex_match(text, m, simple))
-        return RuleStep{kindOf(m[1].str()[0]), latch(m[2])};
-    if (std::regex_match(text, m, conditional))
-        return RuleStep{StepKind::IfLit, latch(m[1]), SetStep{kindOf(m[2].str()[0]), latch(m[3])},
-                        SetStep{kindOf(m[4].str()[0]), latch(m[5])}};
-    return std::nullopt;
+    if (!TakeWord(text, "if Lit(")) {
+        auto step = TakeSimple(text, false);
+        return step && text.empty() ? step : std::nullopt;
+    }
+    const auto tested = TakeLatch(text);
+    if (!tested || !TakeWord(text, ") then "))
+        return std::nullopt;
+    const auto whenLit = TakeSimple(text, true);
+    if (!whenLit || !TakeWord(text, " else "))
+        return std::nullopt;
+    const auto whenDark = TakeSimple(text, true);
+    if (!whenDark || !text.empty())
+        return std::nullopt;
+    return RuleStep{StepKind::IfLit, *tested, SetStep{whenLit->kind, whenLit->latch},
+                    SetStep{whenDark->kind, whenDark->latch}};
 }
 
 std::vector<std::string> SplitSteps(const std::string& row)
@@ -105,7 +147,8 @@ TEST(RuleTablesAsWritten, TheParserReadsEveryKindAndRejectsNonsense)
     EXPECT_EQ(Describe(*ParseStep("L12")), "L12");
     EXPECT_EQ(Describe(*ParseStep("R")), "R");
     EXPECT_EQ(Describe(*ParseStep("if Lit(10) then D10 else L8")), "if Lit(10) then D10 else L8");
-    for (const char* bad : {"", "X3", "T", "if Lit(10) then T10 else D8", "R1"})
+    for (const char* bad : {"", "X3", "T", "T16", "T0", "T3x", "if Lit(10) then T10 else D8", "if Lit(10) then D10",
+                            "R1"})
         EXPECT_FALSE(ParseStep(bad).has_value()) << bad;
 }
 

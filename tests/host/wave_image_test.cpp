@@ -111,7 +111,7 @@ TEST(WaveImage, ReadsFormatAndExactlyTheSampleData)
         {"a file cut short in its data keeps what is there",
          [] {
              Bytes b = Riff({Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(20))});
-             b.resize(b.size() - 12);
+             b.erase(b.end() - 12, b.end());
              return b;
          }(),
          1, 8000, 8, Samples(8)},
@@ -173,7 +173,7 @@ TEST(WaveImage, TurnsDownWhatItCannotPlay)
         {"data only behind the RIFF end", Riff({fmt}, data)},
         {"cut short inside the format chunk", [&] {
              Bytes b = Riff({fmt, data});
-             b.resize(30);
+             b.erase(b.begin() + 30, b.end());
              return b;
          }()},
         {"a format chunk declaring 4 GiB hides what follows", Riff({Chunk("fmt ", Format(1, 1, 8000, 8), 0xFFFFFFFE), data})},
