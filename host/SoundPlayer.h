@@ -33,8 +33,6 @@ public:
     bool Play(const QString& module, const QString& name);
     void Stop();
 
-    SoundLibrary& Library() { return library_; }
-
 private:
     // The output, loaded on the first call; null when there is none.
     SoundOutput* Output();
