@@ -61,22 +61,22 @@ private:
     pa_threaded_mainloop* loop_;
 };
 
-std::optional<pa_sample_spec> SpecOf(const PcmFormat& format)
+std::optional<pa_sample_spec> SampleFormatOf(const PcmFormat& format)
 {
-    pa_sample_spec spec{};
+    pa_sample_spec sample{};
     if (format.bitsPerSample == 8)
-        spec.format = PA_SAMPLE_U8;
+        sample.format = PA_SAMPLE_U8;
     else if (format.bitsPerSample == 16)
-        spec.format = PA_SAMPLE_S16LE;
+        sample.format = PA_SAMPLE_S16LE;
     else
         return std::nullopt;
     if (format.sampleRate <= 0 || format.channels <= 0 || format.channels > static_cast<int>(PA_CHANNELS_MAX))
         return std::nullopt;
-    spec.rate = static_cast<uint32_t>(format.sampleRate);
-    spec.channels = static_cast<uint8_t>(format.channels);
-    if (!pa_sample_spec_valid(&spec))
+    sample.rate = static_cast<uint32_t>(format.sampleRate);
+    sample.channels = static_cast<uint8_t>(format.channels);
+    if (!pa_sample_spec_valid(&sample))
         return std::nullopt;
-    return spec;
+    return sample;
 }
 
 class PulseSoundOutput final : public SoundOutput {
@@ -108,17 +108,17 @@ public:
     // sound is on its way to its stream.
     bool Play(const QByteArray& pcm, const PcmFormat& format) override
     {
-        const std::optional<pa_sample_spec> spec = SpecOf(format);
+        const std::optional<pa_sample_spec> sample = SampleFormatOf(format);
         LoopLock lock(loop_);
         if (!Connect()) {
             waiting_.reset();
             return false;
         }
-        if (!spec || static_cast<size_t>(pcm.size()) < pa_frame_size(&*spec) || Hung()) {
+        if (!sample || static_cast<size_t>(pcm.size()) < pa_frame_size(&*sample) || Hung()) {
             Want(Request{});
             return false;
         }
-        Want(Request{pcm, *spec, true});
+        Want(Request{pcm, *sample, true});
         return true;
     }
 
@@ -134,12 +134,12 @@ public:
 private:
     struct Request {
         QByteArray pcm;
-        pa_sample_spec spec{};
+        pa_sample_spec sample{};
         bool play = false;  // false: stop
     };
     using FormatKey = std::tuple<int, uint32_t, uint8_t>;
 
-    static FormatKey KeyOf(const pa_sample_spec& spec) { return {spec.format, spec.rate, spec.channels}; }
+    static FormatKey KeyOf(const pa_sample_spec& sample) { return {sample.format, sample.rate, sample.channels}; }
 
     // Makes sure there is a context that is connected or connecting; false
     // when there is none (no server, or it refused us at once).
@@ -232,7 +232,7 @@ private:
             return;
         pa_stream* target = nullptr;
         if (waiting_->play) {
-            target = StreamFor(waiting_->spec);
+            target = StreamFor(waiting_->sample);
             if (!target) {
                 waiting_.reset();
                 return;
@@ -257,7 +257,7 @@ private:
                 keep(pa_stream_flush(stream, nullptr, nullptr));
         }
         if (target) {
-            const size_t frame = pa_frame_size(&request.spec);
+            const size_t frame = pa_frame_size(&request.sample);
             const size_t bytes = static_cast<size_t>(request.pcm.size()) / frame * frame;
             if (pa_stream_write(target, request.pcm.constData(), bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0)
                 keep(pa_stream_trigger(target, nullptr, nullptr));
@@ -272,23 +272,23 @@ private:
 
     // The format's stream, made when there is none; null when the server
     // cannot have one.
-    pa_stream* StreamFor(const pa_sample_spec& spec)
+    pa_stream* StreamFor(const pa_sample_spec& sample)
     {
-        const FormatKey key = KeyOf(spec);
+        const FormatKey key = KeyOf(sample);
         if (const auto found = streams_.find(key); found != streams_.end()) {
             if (PA_STREAM_IS_GOOD(pa_stream_get_state(found->second)))
                 return found->second;
             DropStream(found->second);
             streams_.erase(found);
         }
-        pa_stream* stream = pa_stream_new(context_, "Vantrel sound", &spec, nullptr);
+        pa_stream* stream = pa_stream_new(context_, "Vantrel sound", &sample, nullptr);
         if (!stream)
             return nullptr;
         Asking();
         pa_stream_set_state_callback(stream, &PulseSoundOutput::OnStreamState, this);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatency, &spec));
+        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatency, &sample));
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
@@ -321,7 +321,7 @@ private:
         } else if (!PA_STREAM_IS_GOOD(state) && output->waiting_ && output->waiting_->play) {
             // A sound waiting for this stream will not play; the next request
             // makes the stream anew.
-            const auto found = output->streams_.find(KeyOf(output->waiting_->spec));
+            const auto found = output->streams_.find(KeyOf(output->waiting_->sample));
             if (found != output->streams_.end() && found->second == stream)
                 output->waiting_.reset();
         }
