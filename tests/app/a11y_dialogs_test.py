@@ -55,13 +55,7 @@ class Dialogs(unittest.TestCase):
         for name in ("BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
                      "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"):
             os.environ.pop(name, None)
-        cls.desk = s.Desk(cls.PROGRAM, path_dir=cls.bin.name)
-        cls.reader = s.Reader(cls.desk.program.pid)
-        cls.frame = cls.reader.window("frame", "Vantrel")
-        if cls.frame is None:
-            cls.desk.close()
-            raise AssertionError("the main window never reached the accessibility bus")
-        cls.screen = s.Screen(cls.desk.program.pid)
+        cls.desk, cls.reader, cls.frame, cls.screen = s.open_main_window(cls.PROGRAM, cls.bin.name)
 
     @classmethod
     def tearDownClass(cls):

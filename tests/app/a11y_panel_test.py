@@ -15,13 +15,7 @@ class Panel(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.desk = s.Desk(cls.PROGRAM)
-        cls.reader = s.Reader(cls.desk.program.pid)
-        cls.frame = cls.reader.window("frame", "Vantrel")
-        if cls.frame is None:
-            cls.desk.close()
-            raise AssertionError("the main window never reached the accessibility bus")
-        cls.screen = s.Screen(cls.desk.program.pid)
+        cls.desk, cls.reader, cls.frame, cls.screen = s.open_main_window(cls.PROGRAM)
         cls.oracle = s.Oracle(cls.ORACLE)
         cls.level = 1
         cls.reader.listen("object:state-changed:checked", "object:state-changed:sensitive",

@@ -286,6 +286,18 @@ class Reader:
         self._listening = []
 
 
+def open_main_window(program, path_dir=None):
+    """Starts the program on its own buses and finds its main window there:
+    (desk, reader, frame, screen). Fails when the window never shows up."""
+    desk = Desk(program, path_dir=path_dir)
+    reader = Reader(desk.program.pid)
+    frame = reader.window("frame", "Vantrel")
+    if frame is None:
+        desk.close()
+        raise AssertionError("the main window never reached the accessibility bus")
+    return desk, reader, frame, Screen(desk.program.pid)
+
+
 class Screen:
     """What the X server shows, and real input through it."""
 

@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      wave->bitsPerSample, wave->sampleRate, inside ? "inside" : "outside the input");
         std::abort();
     }
-    // Every sample byte is readable (the sanitizer checks).
-    unsigned sum = 0;
+    // Every sample byte is readable (the sanitizer checks each read).
+    volatile unsigned sum = 0;
     for (const std::uint8_t b : wave->samples)
-        sum += b;
-    return static_cast<int>(sum & 0);
+        sum = sum + b;
+    return 0;
 }
