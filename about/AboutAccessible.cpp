@@ -21,13 +21,22 @@ QAccessibleInterface* AboutFactory(const QString& classname, QObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-AboutAccessible::AboutAccessible(frmAbout* about) : QAccessibleWidget(about, QAccessible::Dialog) {}
+AboutAccessible::AboutAccessible(frmAbout* about)
+    : QAccessibleWidget(about, QAccessible::Dialog)
+{
+}
 
-frmAbout* AboutAccessible::About() const { return static_cast<frmAbout*>(widget()); }
+frmAbout* AboutAccessible::About() const
+{
+    return static_cast<frmAbout*>(widget());
+}
 
-int AboutAccessible::childCount() const { return static_cast<int>(About()->ReadingOrder().size()); }
+int AboutAccessible::childCount() const
+{
+    return static_cast<int>(About()->ReadingOrder().size());
+}
 
 QAccessibleInterface* AboutAccessible::child(int index) const
 {
@@ -44,9 +53,15 @@ int AboutAccessible::indexOfChild(const QAccessibleInterface* child) const
     return static_cast<int>(About()->ReadingOrder().indexOf(child->object()));
 }
 
-AboutLinkAccessible::AboutLinkAccessible(AboutLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+AboutLinkAccessible::AboutLinkAccessible(AboutLink* link)
+    : QAccessibleWidget(link, QAccessible::Link)
+{
+}
 
-AboutLink* AboutLinkAccessible::Link() const { return static_cast<AboutLink*>(widget()); }
+AboutLink* AboutLinkAccessible::Link() const
+{
+    return static_cast<AboutLink*>(widget());
+}
 
 // The address as the reader sees it; what it opens as the description.
 QString AboutLinkAccessible::text(QAccessible::Text t) const
@@ -58,7 +73,10 @@ QString AboutLinkAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-QStringList AboutLinkAccessible::actionNames() const { return {pressAction()}; }
+QStringList AboutLinkAccessible::actionNames() const
+{
+    return {pressAction()};
+}
 
 // Posted, as on the main window: the answer goes back at once, and a failure
 // message may then open modally. Like a click, the press does not reach the
@@ -82,4 +100,4 @@ void InstallAboutAccessibility()
     QAccessible::installFactory(&AboutFactory);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -42,4 +42,4 @@ private:
 // assistive technology asks for the window.
 void InstallAboutAccessibility();
 
-} // namespace vantrel
+}  // namespace vantrel

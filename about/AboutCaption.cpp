@@ -7,7 +7,8 @@
 
 namespace vantrel {
 
-AboutCaption::AboutCaption(QWidget* window) : QWidget(window)
+AboutCaption::AboutCaption(QWidget* window)
+    : QWidget(window)
 {
     setObjectName(QStringLiteral("caption"));
     setGeometry(0, 0, window->width(), kHeight);
@@ -79,4 +80,4 @@ bool NeedsOwnCaption()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-} // namespace vantrel
+}  // namespace vantrel

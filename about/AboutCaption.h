@@ -32,4 +32,4 @@ private:
 // Whether the running platform frames windows through Qt itself.
 bool NeedsOwnCaption();
 
-} // namespace vantrel
+}  // namespace vantrel

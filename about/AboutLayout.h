@@ -22,8 +22,8 @@ enum class Kind {
     Label,  // text; pointer moves over it take the underlines off the links
     Link,   // text that opens its target when clicked
     Image,
-    Line,   // one pixel wide, from (left, top) to (right, bottom)
-    Band,   // filled rectangle without border
+    Line,  // one pixel wide, from (left, top) to (right, bottom)
+    Band,  // filled rectangle without border
 };
 
 // Stand-ins for the design's Windows fonts, at their pixel sizes:
@@ -91,8 +91,8 @@ inline constexpr int kLinkCount = 3;
 // only draw.
 constexpr bool Decorative(const Element& e)
 {
-    return e.kind == Kind::Image || e.kind == Kind::Line || e.kind == Kind::Band ||
-           std::string_view(e.name) == "Label1(3)";
+    return e.kind == Kind::Image || e.kind == Kind::Line || e.kind == Kind::Band
+           || std::string_view(e.name) == "Label1(3)";
 }
 
-} // namespace vantrel::about
+}  // namespace vantrel::about

@@ -15,11 +15,14 @@ public:
     // Made without a text: a text given to QLabel's constructor is announced
     // to assistive technology before this class exists, and the link would
     // then be known as a plain label. Set the text once it is made.
-    explicit AboutLink(QWidget* parent) : QLabel(parent) {}
+    explicit AboutLink(QWidget* parent)
+        : QLabel(parent)
+    {
+    }
 
 signals:
     // Pressed through assistive technology. Mouse clicks are the window's.
     void Pressed();
 };
 
-} // namespace vantrel
+}  // namespace vantrel

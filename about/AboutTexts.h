@@ -16,14 +16,13 @@ inline constexpr const char* kMaker = "Brennow Softworks";
 inline constexpr const char* kEdition = "|--- Edição Especial 2026 ---|";
 inline constexpr const char* kContact = "Contato:";
 inline constexpr const char* kRights = "© 2026 Todos os direitos reservados.";
-inline constexpr const char* kNotice =
-    "Este programa é gratuito.\n"
-    "Use quantas cópias quiser. A distribuição é permitida apenas para fins "
-    "particulares; distribuí-lo em CDs, revistas ou sites exige permissão "
-    "expressa da Brennow Softworks. Para saber mais, leia a documentação "
-    "que acompanha o programa.\n"
-    "\n"
-    "Visite o nosso site na internet:";
+inline constexpr const char* kNotice = "Este programa é gratuito.\n"
+                                       "Use quantas cópias quiser. A distribuição é permitida apenas para fins "
+                                       "particulares; distribuí-lo em CDs, revistas ou sites exige permissão "
+                                       "expressa da Brennow Softworks. Para saber mais, leia a documentação "
+                                       "que acompanha o programa.\n"
+                                       "\n"
+                                       "Visite o nosso site na internet:";
 inline constexpr const char* kMore = "Lá tem outros programas nossos e muito mais!";
 
 // Links: what the reader sees, and the target handed to the desktop.
@@ -38,4 +37,4 @@ inline constexpr const char* kMailTarget = "mailto:contato@brennow.example";
 inline constexpr const char* kWebAccess = "Web Access";
 inline constexpr const char* kUnableToOpen = "Unable to open document (";
 
-} // namespace vantrel::about::text
+}  // namespace vantrel::about::text

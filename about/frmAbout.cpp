@@ -30,7 +30,10 @@ using about::Ink;
 using about::Kind;
 using about::kTwipsPerPixel;
 
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
 
 // A step of Load or of a link click whose failure is skipped: the host
 // services may throw, and the window goes on with its next step.
@@ -55,10 +58,17 @@ void SetTextColour(QWidget* w, Ink ink)
 {
     QColor colour;
     switch (ink) {
-    case Ink::Black: colour = QColor(0, 0, 0); break;
-    case Ink::White: colour = QColor(255, 255, 255); break;
-    case Ink::Blue: colour = QColor(0, 0, 255); break;
-    default: return;  // the system's window text colour: the palette's own
+    case Ink::Black:
+        colour = QColor(0, 0, 0);
+        break;
+    case Ink::White:
+        colour = QColor(255, 255, 255);
+        break;
+    case Ink::Blue:
+        colour = QColor(0, 0, 255);
+        break;
+    default:
+        return;  // the system's window text colour: the palette's own
     }
     QPalette palette = w->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -68,9 +78,12 @@ void SetTextColour(QWidget* w, Ink ink)
 QPalette::ColorRole FillRole(Ink ink)
 {
     switch (ink) {
-    case Ink::ButtonShadow: return QPalette::Dark;
-    case Ink::ButtonHighlight: return QPalette::Light;
-    default: return QPalette::Button;
+    case Ink::ButtonShadow:
+        return QPalette::Dark;
+    case Ink::ButtonHighlight:
+        return QPalette::Light;
+    default:
+        return QPalette::Button;
     }
 }
 
@@ -94,7 +107,7 @@ constexpr const Element& Named(std::string_view name)
 }
 constexpr const Element& kAppLabel = Named("lblApp");
 
-} // namespace
+}  // namespace
 
 void frmAbout::Open(HostServices& host, QWidget* parent)
 {
@@ -148,12 +161,20 @@ void frmAbout::BuildElements()
         const Element& e = *it;
         QWidget* w = nullptr;
         switch (e.kind) {
-        case Kind::Button: w = MakeButton(e); break;
+        case Kind::Button:
+            w = MakeButton(e);
+            break;
         case Kind::Label:
-        case Kind::Link: w = MakeLabel(e); break;
-        case Kind::Image: w = MakeImage(e); break;
+        case Kind::Link:
+            w = MakeLabel(e);
+            break;
+        case Kind::Image:
+            w = MakeImage(e);
+            break;
         case Kind::Line:
-        case Kind::Band: w = MakeFill(e); break;
+        case Kind::Band:
+            w = MakeFill(e);
+            break;
         }
         w->setObjectName(QString::fromLatin1(e.name));
         w->raise();
@@ -261,8 +282,8 @@ void frmAbout::Load()
     CentreOnScreen();
     // The icon at its own size, enlarged pixel by pixel on a scaled display.
     Skipping([this] {
-        img1_->setPixmap(assets::PixelScaled(windowIcon().pixmap(img1_->size(), 1.0),
-                                             assets::PixelScale(devicePixelRatio())));
+        img1_->setPixmap(
+            assets::PixelScaled(windowIcon().pixmap(img1_->size(), 1.0), assets::PixelScale(devicePixelRatio())));
     });
     Skipping([this] { ShowVersion(); });
     Skipping([this] { setWindowIcon(QIcon()); });
@@ -301,7 +322,8 @@ void frmAbout::AddBuildNumber()
     const AppInfo info = host_.GetAppInfo();
     if (info.revision == 0)
         return;
-    lblApp_->setText(lblApp_->text() + " (Build " + QStringLiteral("%1").arg(info.revision, 3, 10, QLatin1Char('0')) + ")");
+    lblApp_->setText(lblApp_->text() + " (Build " + QStringLiteral("%1").arg(info.revision, 3, 10, QLatin1Char('0'))
+                     + ")");
     FitToText(lblApp_, kAppLabel);
 }
 
@@ -346,8 +368,9 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* e)
         break;
     case QEvent::MouseButtonRelease:
         if (w.role == MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            const bool clicked = pressedLink_ == w.link &&
-                                 lblWeb_[w.link]->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
+            const bool clicked = pressedLink_ == w.link
+                                 && lblWeb_[w.link]->rect().contains(
+                                     static_cast<QMouseEvent*>(e)->position().toPoint());
             pressedLink_ = -1;
             if (clicked)
                 ClickLink(w.link);
@@ -402,4 +425,4 @@ void frmAbout::ClickLink(int link)
     RemoveUnderlines();
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -81,4 +81,4 @@ private:
     float top_;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -17,7 +17,7 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv)
 {
@@ -25,9 +25,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     // Qt's own options are single-dash words (-display, -platform, -reverse):
     // read them as words, never as bundles of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Open a digital safe by putting out its fifteen latch lights.\n"
-        "The game takes no options of its own; Qt's options choose where its window is shown."));
+    parser.setApplicationDescription(
+        QStringLiteral("Open a digital safe by putting out its fifteen latch lights.\n"
+                       "The game takes no options of its own; Qt's options choose where its window is shown."));
     // --help-all names the same text: the Qt options that matter are listed here.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("help-all")},
                                   QStringLiteral("Displays help on commandline options."));
@@ -51,10 +51,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     const QCoreApplication app(argc, argv);  // the program's name in the usage line
     const QString text = wantsHelp ? parser.helpText()
-                                   : QCoreApplication::applicationName() + u' ' +
-                                         QCoreApplication::applicationVersion() + u'\n';
+                                   : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
+                                         + u'\n';
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -13,4 +13,4 @@ namespace vantrel {
 // Needs no display: it runs before the desktop is looked for.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
-} // namespace vantrel
+}  // namespace vantrel

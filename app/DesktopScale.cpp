@@ -38,7 +38,7 @@ std::optional<double> Factor(const QByteArray& text)
     return factor;
 }
 
-} // namespace
+}  // namespace
 
 int WholeScaleFactor(double factor)
 {
@@ -87,4 +87,4 @@ void DesktopScale::RestoreUserEnvironment()
         Write(variable.name, variable.value);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

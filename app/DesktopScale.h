@@ -44,4 +44,4 @@ private:
     Saved saved_[kVariables];
 };
 
-} // namespace vantrel
+}  // namespace vantrel

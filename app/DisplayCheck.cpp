@@ -38,7 +38,7 @@ bool WaylandAvailable()
     return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> DisplayProblem(int argc, char** argv)
 {
@@ -67,4 +67,4 @@ std::optional<std::string> DisplayProblem(int argc, char** argv)
     return std::nullopt;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

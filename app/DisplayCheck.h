@@ -13,4 +13,4 @@ namespace vantrel {
 // (or when Qt was told to use another platform, which it then checks itself).
 std::optional<std::string> DisplayProblem(int argc, char** argv);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -35,8 +35,8 @@ int main(int argc, char** argv)
     window.Load();
     // The sounds and the audio output are made ready when the player comes
     // to the window, after its first picture is on the screen.
-    QObject::connect(&window, &vantrel::Form1::PlayerArrived, &window, [&host] { host.PreloadSounds(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &window, &vantrel::Form1::PlayerArrived, &window, [&host] { host.PreloadSounds(); }, Qt::QueuedConnection);
     // However the program ends, the window's place is saved: closing the
     // window saves it; a signal (logout, shutdown) or the session manager's
     // quit ends the event loop, and aboutToQuit saves it then. Before the

@@ -45,6 +45,6 @@ void BM_PressKey(benchmark::State& state)
 
 BENCHMARK(BM_PressKey)->Arg(1)->Arg(3)->Arg(6)->Arg(9)->Arg(13)->Arg(16)->Arg(20)->Arg(23);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -10,29 +10,52 @@ namespace vantrel {
 
 const std::string GameSession::kTitle = "Vantrel";
 
-const std::string GameSession::kCongratulation =
-    "Congratulations, You are the GREAT WINNER !\n"
-    "Is fantastic ! Your inteligence and acumen are magnificent.\n"
-    "You are a very special person with a big mind.\n"
-    "Be happy !  You deserve.";
+const std::string GameSession::kCongratulation = "Congratulations, You are the GREAT WINNER !\n"
+                                                 "Is fantastic ! Your inteligence and acumen are magnificent.\n"
+                                                 "You are a very special person with a big mind.\n"
+                                                 "Be happy !  You deserve.";
 
-const std::string GameSession::kCheaterMessage =
-    "This is the maximum level for cheaters.\n"
-    "For go beyond this level you need to play.";
+const std::string GameSession::kCheaterMessage = "This is the maximum level for cheaters.\n"
+                                                 "For go beyond this level you need to play.";
 
 GameSession::GameSession(HostView& view, RandomSource& random)
-    : view_(view), random_(random)
+    : view_(view),
+      random_(random)
 {
 }
 
-void GameSession::NiVeL01(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL01, CHaVe, board, random_); }
-void GameSession::NiVeL02(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL02, CHaVe, board, random_); }
-void GameSession::NiVeL03(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL03, CHaVe, board, random_); }
-void GameSession::NiVeL04(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL04, CHaVe, board, random_); }
-void GameSession::NiVeL05(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL05, CHaVe, board, random_); }
-void GameSession::NiVeL06(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL06, CHaVe, board, random_); }
-void GameSession::NiVeL07(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL07, CHaVe, board, random_); }
-void GameSession::NiVeL08(std::uint8_t CHaVe) { ApplyRuleRow(rule_tables::NiVeL08, CHaVe, board, random_); }
+void GameSession::NiVeL01(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL01, CHaVe, board, random_);
+}
+void GameSession::NiVeL02(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL02, CHaVe, board, random_);
+}
+void GameSession::NiVeL03(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL03, CHaVe, board, random_);
+}
+void GameSession::NiVeL04(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL04, CHaVe, board, random_);
+}
+void GameSession::NiVeL05(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL05, CHaVe, board, random_);
+}
+void GameSession::NiVeL06(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL06, CHaVe, board, random_);
+}
+void GameSession::NiVeL07(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL07, CHaVe, board, random_);
+}
+void GameSession::NiVeL08(std::uint8_t CHaVe)
+{
+    ApplyRuleRow(rule_tables::NiVeL08, CHaVe, board, random_);
+}
 
 std::string GameSession::LevelText(int level)
 {
@@ -179,22 +202,34 @@ void GameSession::StopCountdown()
 // A host service that fails never stops the event that called it.
 void GameSession::PlayCue(SoundCue cue)
 {
-    try { view_.PlayCue(cue); } catch (...) {}
+    try {
+        view_.PlayCue(cue);
+    } catch (...) {
+    }
 }
 
 void GameSession::Beep()
 {
-    try { view_.Beep(); } catch (...) {}
+    try {
+        view_.Beep();
+    } catch (...) {
+    }
 }
 
 void GameSession::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    try { view_.ShowMessage(text, icon, kTitle); } catch (...) {}
+    try {
+        view_.ShowMessage(text, icon, kTitle);
+    } catch (...) {
+    }
 }
 
 void GameSession::PumpEvents()
 {
-    try { view_.PumpEvents(); } catch (...) {}
+    try {
+        view_.PumpEvents();
+    } catch (...) {
+    }
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -73,4 +73,4 @@ private:
     RandomSource& random_;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

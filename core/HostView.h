@@ -33,4 +33,4 @@ public:
     virtual void PumpEvents() = 0;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

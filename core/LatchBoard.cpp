@@ -40,4 +40,4 @@ std::string LatchBoard::ToRows() const
     return out;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

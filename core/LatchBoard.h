@@ -32,4 +32,4 @@ private:
     std::bitset<kLatchCount> bits_;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

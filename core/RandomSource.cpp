@@ -32,4 +32,4 @@ float RandomSource::Next()
     return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

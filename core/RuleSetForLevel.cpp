@@ -25,7 +25,7 @@ constexpr std::array<LevelBand, 8> kBands{{
     {23, 25, &rule_tables::NiVeL08},
 }};
 
-} // namespace
+}  // namespace
 
 const RuleSet* RuleSetForLevel(int level)
 {
@@ -35,4 +35,4 @@ const RuleSet* RuleSetForLevel(int level)
     return nullptr;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -21,7 +21,7 @@ void ApplySet(SetStep s, LatchBoard& board)
         board.SetDark(s.latch);
 }
 
-} // namespace
+}  // namespace
 
 void ApplyRuleRow(const RuleSet& set, std::uint8_t key, LatchBoard& board, RandomSource& random)
 {
@@ -48,4 +48,4 @@ void ApplyRuleRow(const RuleSet& set, std::uint8_t key, LatchBoard& board, Rando
     }
 }
 
-} // namespace vantrel
+}  // namespace vantrel

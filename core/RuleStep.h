@@ -38,9 +38,18 @@ consteval std::uint8_t CheckedLatch(int n)
     return static_cast<std::uint8_t>(n);
 }
 
-consteval RuleStep T(int n) { return {StepKind::Toggle, CheckedLatch(n)}; }
-consteval RuleStep D(int n) { return {StepKind::SetDark, CheckedLatch(n)}; }
-consteval RuleStep L(int n) { return {StepKind::SetLit, CheckedLatch(n)}; }
+consteval RuleStep T(int n)
+{
+    return {StepKind::Toggle, CheckedLatch(n)};
+}
+consteval RuleStep D(int n)
+{
+    return {StepKind::SetDark, CheckedLatch(n)};
+}
+consteval RuleStep L(int n)
+{
+    return {StepKind::SetLit, CheckedLatch(n)};
+}
 inline constexpr RuleStep R{StepKind::RandomToggle, 0};
 
 consteval SetStep AsSetStep(RuleStep s)
@@ -55,7 +64,7 @@ consteval RuleStep If(int litLatch, RuleStep thenStep, RuleStep elseStep)
     return {StepKind::IfLit, CheckedLatch(litLatch), AsSetStep(thenStep), AsSetStep(elseStep)};
 }
 
-} // namespace rule_notation
+}  // namespace rule_notation
 
 // The steps for one key, in the order they run.
 struct RuleRow {
@@ -91,4 +100,4 @@ std::uint8_t DrawnLatch(float r);
 // nothing and draws nothing. Each R step takes one number when it runs.
 void ApplyRuleRow(const RuleSet& set, std::uint8_t key, LatchBoard& board, RandomSource& random);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -8,6 +8,9 @@
 
 namespace vantrel::rule_tables {
 
+// Laid out by hand, one row per line.
+// clang-format off
+
 using namespace rule_notation;
 
 // Levels 1 and 2.
@@ -162,4 +165,6 @@ inline constexpr RuleSet NiVeL08{"NiVeL08", {{
     /* 15 */ {T(15), T(4), R},
 }}};
 
-} // namespace vantrel::rule_tables
+// clang-format on
+
+}  // namespace vantrel::rule_tables

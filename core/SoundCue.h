@@ -10,4 +10,4 @@ enum class SoundCue {
     CueNextLevel,
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -25,13 +25,13 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                                         xcb_atom_t type, uint32_t length)
+Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                                         uint32_t length)
 {
     return Reply<xcb_get_property_reply_t>(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, length), nullptr));
@@ -57,7 +57,7 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window)
     return tree ? tree->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
-} // namespace
+}  // namespace
 
 QMarginsF ExpectedFrameExtents(QWidget& window)
 {
@@ -69,8 +69,7 @@ QMarginsF ExpectedFrameExtents(QWidget& window)
     const xcb_window_t root = RootOf(c, id);
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
-        !Supported(c, root, request))
+    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !Supported(c, root, request))
         return {};
 
     xcb_client_message_event_t message{};
@@ -98,4 +97,4 @@ QMarginsF ExpectedFrameExtents(QWidget& window)
     return {};
 }
 
-} // namespace vantrel
+}  // namespace vantrel

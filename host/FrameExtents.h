@@ -15,4 +15,4 @@ namespace vantrel {
 // X11, when no window manager runs, or when it does not answer in time.
 QMarginsF ExpectedFrameExtents(QWidget& window);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -28,7 +28,7 @@ inline constexpr unsigned kSndResource = 0x40004;
 inline constexpr int kShowMaximized = 3;
 
 struct AppInfo {
-    QString title;        // "Vantrel"
+    QString title;  // "Vantrel"
     int major = 0;
     int minor = 0;
     int revision = 0;
@@ -44,7 +44,11 @@ struct ScreenSizeTwips {
 class HostError : public std::runtime_error {
 public:
     HostError(int number, const QString& text)
-        : std::runtime_error(text.toStdString()), number_(number), text_(text) {}
+        : std::runtime_error(text.toStdString()),
+          number_(number),
+          text_(text)
+    {
+    }
     int number() const { return number_; }
     const QString& text() const { return text_; }
 
@@ -59,8 +63,7 @@ public:
     virtual ~SettingsStore() = default;
     // The stored text, or an empty text when there is none.
     virtual QString Get(const QString& application, const QString& section, const QString& key) = 0;
-    virtual void Save(const QString& application, const QString& section, const QString& key,
-                      const QString& text) = 0;
+    virtual void Save(const QString& application, const QString& section, const QString& key, const QString& text) = 0;
 
     using KeyTexts = std::vector<std::pair<QString, QString>>;
     // Saves several keys of one section. A store that can keeps them
@@ -89,8 +92,8 @@ public:
     virtual bool PlayResourceSound(const QString& name, const QString& module, unsigned flags) = 0;
     // Greater than 32 on success, 32 or less on failure; throws HostError when
     // the call cannot be made.
-    virtual long OpenDocument(QWidget* owner, const QString& verb, const QString& target,
-                              const QString& parameters, const QString& directory, int show) = 0;
+    virtual long OpenDocument(QWidget* owner, const QString& verb, const QString& target, const QString& parameters,
+                              const QString& directory, int show) = 0;
     virtual SettingsStore& Settings() = 0;
     // The primary screen in twips; empty when there is none.
     virtual std::optional<ScreenSizeTwips> ScreenSize() = 0;
@@ -102,4 +105,4 @@ public:
     virtual QMarginsF WindowFrame(QWidget& window) = 0;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -52,7 +52,11 @@ constexpr auto kHungAfter = std::chrono::milliseconds(1000);
 
 class LoopLock {
 public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    explicit LoopLock(pa_threaded_mainloop* loop)
+        : loop_(loop)
+    {
+        pa_threaded_mainloop_lock(loop_);
+    }
     ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
@@ -81,7 +85,10 @@ std::optional<pa_sample_spec> SampleFormatOf(const PcmFormat& format)
 
 class PulseSoundOutput final : public SoundOutput {
 public:
-    PulseSoundOutput() : loop_(pa_threaded_mainloop_new()) {}
+    PulseSoundOutput()
+        : loop_(pa_threaded_mainloop_new())
+    {
+    }
 
     ~PulseSoundOutput() override
     {
@@ -348,8 +355,8 @@ private:
     Clock::time_point asked_;         // since when we wait for the server, or when it last answered
 };
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel
 
 extern "C" Q_DECL_EXPORT vantrel::SoundOutput* vantrel_create_sound_output(int version)
 {

@@ -38,7 +38,7 @@ QMessageBox::Icon IconFor(MessageStyle style)
 
 constexpr float kTwipsPerPixel = 15.0f;
 
-} // namespace
+}  // namespace
 
 void QtHostServices::SilenceQtDiagnostics()
 {
@@ -50,7 +50,8 @@ QtHostServices::QtHostServices()
     SilenceQtDiagnostics();
 }
 
-QtHostServices::QtHostServices(QStringList soundModulePaths) : sounds_(std::move(soundModulePaths))
+QtHostServices::QtHostServices(QStringList soundModulePaths)
+    : sounds_(std::move(soundModulePaths))
 {
     SilenceQtDiagnostics();
 }
@@ -60,8 +61,7 @@ QtHostServices::~QtHostServices()
     sounds_.Stop();
 }
 
-void QtHostServices::ShowMessage(const QString& text, MessageStyle style, const QString& title,
-                                 QWidget* owner)
+void QtHostServices::ShowMessage(const QString& text, MessageStyle style, const QString& title, QWidget* owner)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
@@ -90,7 +90,10 @@ void QtHostServices::PumpEvents()
     }
     struct Depth {
         int& depth;
-        explicit Depth(int& d) : depth(++d) {}
+        explicit Depth(int& d)
+            : depth(++d)
+        {
+        }
         ~Depth() { --depth; }
     } nested(pumpDepth_);
     // A round trip to the window system first: input it has already queued
@@ -111,8 +114,8 @@ bool QtHostServices::PlayResourceSound(const QString& name, const QString& modul
     return sounds_.Play(module, name);
 }
 
-long QtHostServices::OpenDocument(QWidget*, const QString& verb, const QString& target, const QString&,
-                                  const QString&, int)
+long QtHostServices::OpenDocument(QWidget*, const QString& verb, const QString& target, const QString&, const QString&,
+                                  int)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw HostError(kOpenUnavailable, "The desktop cannot be reached: no application is running.");
@@ -160,4 +163,4 @@ void QtHostServices::PreloadSounds()
         sounds_.Preload(kSoundModule);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -45,8 +45,7 @@ public:
 
     // QMessageBox with one OK button; 16, 48 and 64 give the critical,
     // warning and information icons; the text is plain, "\n" breaks lines.
-    void ShowMessage(const QString& text, MessageStyle style, const QString& title,
-                     QWidget* owner = nullptr) override;
+    void ShowMessage(const QString& text, MessageStyle style, const QString& title, QWidget* owner = nullptr) override;
     void Beep() override;
     // Syncs with the window system, then runs the posted events, due timers
     // and waiting input and repaints until none is left (for at most
@@ -61,8 +60,8 @@ public:
     // Hands an absolute URL ("https://...", "mailto:...") to the desktop.
     // Parameters, directory, owner and show command have no meaning there
     // and are ignored.
-    long OpenDocument(QWidget* owner, const QString& verb, const QString& target,
-                      const QString& parameters, const QString& directory, int show) override;
+    long OpenDocument(QWidget* owner, const QString& verb, const QString& target, const QString& parameters,
+                      const QString& directory, int show) override;
     SettingsStore& Settings() override { return settings_; }
     // The primary screen in twips, 15 to a logical pixel.
     std::optional<ScreenSizeTwips> ScreenSize() override;
@@ -90,4 +89,4 @@ private:
     int pumpDepth_ = 0;  // pumps running now, one inside the other
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -38,7 +38,7 @@ QString AbsoluteDirFromEnv(const char* name)
     return !value.isEmpty() && QDir::isAbsolutePath(value) ? value : QString();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> QtSettingsStore::FilePath(const QString& application, const QString& section)
 {
@@ -61,8 +61,7 @@ QString QtSettingsStore::Get(const QString& application, const QString& section,
     return settings.value(key).toString();
 }
 
-void QtSettingsStore::Save(const QString& application, const QString& section, const QString& key,
-                           const QString& text)
+void QtSettingsStore::Save(const QString& application, const QString& section, const QString& key, const QString& text)
 {
     SaveAll(application, section, {{key, text}});
 }
@@ -80,4 +79,4 @@ void QtSettingsStore::SaveAll(const QString& application, const QString& section
     settings.sync();
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -23,8 +23,7 @@ public:
 
     QString Get(const QString& application, const QString& section, const QString& key) override;
     // Written through to disk before it returns; a failure is not reported.
-    void Save(const QString& application, const QString& section, const QString& key,
-              const QString& text) override;
+    void Save(const QString& application, const QString& section, const QString& key, const QString& text) override;
     // All the keys in one replacement of the file: a reader finds all of
     // them or none of them.
     void SaveAll(const QString& application, const QString& section, const KeyTexts& texts) override;
@@ -34,4 +33,4 @@ public:
     static std::optional<QString> FilePath(const QString& application, const QString& section);
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -23,7 +23,7 @@ extern "C" void OnQuitSignal(int)
     errno = saved;
 }
 
-} // namespace
+}  // namespace
 
 void CallOnQuitSignals(std::function<void()> quit)
 {
@@ -47,4 +47,4 @@ void CallOnQuitSignals(std::function<void()> quit)
         ::sigaction(signal, &action, nullptr);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

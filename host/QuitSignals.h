@@ -14,4 +14,4 @@ namespace vantrel {
 // arrives. Needs a QCoreApplication. Call once.
 void CallOnQuitSignals(std::function<void()> quit);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -29,7 +29,7 @@ std::optional<SoundClip> Decode(const QByteArray& bytes)
     return clip;
 }
 
-} // namespace
+}  // namespace
 
 void SoundLibrary::Load(const QString& module)
 {
@@ -54,4 +54,4 @@ const SoundClip* SoundLibrary::Find(const QString& module, const QString& name)
     return found == clips.constEnd() ? nullptr : &found.value();
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -33,4 +33,4 @@ private:
     QHash<QString, QHash<QString, SoundClip>> modules_;  // module -> upper-case name -> clip
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -45,4 +45,4 @@ inline constexpr const char* kCreateSoundOutputSymbol = "vantrel_create_sound_ou
 // module's.
 using CreateSoundOutputFunction = SoundOutput* (*)(int version);
 
-} // namespace vantrel
+}  // namespace vantrel

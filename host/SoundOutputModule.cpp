@@ -16,7 +16,7 @@ bool RunsFromBuildFolder(const QString& programDir)
     return !build.isEmpty() && (programDir == build || programDir.startsWith(build + '/'));
 }
 
-} // namespace
+}  // namespace
 
 QStringList SoundOutputModulePaths()
 {
@@ -47,4 +47,4 @@ std::unique_ptr<SoundOutput> LoadSoundOutput(const QStringList& paths)
     return nullptr;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -22,4 +22,4 @@ QStringList SoundOutputModulePaths();
 // stays loaded for the rest of the process. Prints nothing.
 std::unique_ptr<SoundOutput> LoadSoundOutput(const QStringList& paths);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -8,7 +8,10 @@ namespace vantrel {
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::SoundPlayer(QStringList modulePaths) : modulePaths_(std::move(modulePaths)) {}
+SoundPlayer::SoundPlayer(QStringList modulePaths)
+    : modulePaths_(std::move(modulePaths))
+{
+}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -49,4 +52,4 @@ bool SoundPlayer::Play(const QString& module, const QString& name)
     return output && output->Play(clip->pcm, clip->format);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

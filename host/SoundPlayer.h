@@ -43,4 +43,4 @@ private:
     std::unique_ptr<SoundOutput> output_;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

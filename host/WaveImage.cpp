@@ -9,8 +9,8 @@ namespace {
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at)
 {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8
+           | static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at)
@@ -23,7 +23,7 @@ bool IdAt(std::span<const std::uint8_t> b, std::size_t at, const char* id)
     return std::memcmp(b.data() + at, id, 4) == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> bytes)
 {
@@ -59,8 +59,8 @@ std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> bytes)
             break;
         at = body + size + (size % 2);
     }
-    const bool supported = (result.channels == 1 || result.channels == 2) &&
-                           (result.bitsPerSample == 8 || result.bitsPerSample == 16) && result.sampleRate > 0;
+    const bool supported = (result.channels == 1 || result.channels == 2)
+                           && (result.bitsPerSample == 8 || result.bitsPerSample == 16) && result.sampleRate > 0;
     if (!haveFormat || !haveData || !supported)
         return std::nullopt;
     // Whole frames only.
@@ -71,4 +71,4 @@ std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> bytes)
     return result;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

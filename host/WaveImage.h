@@ -13,7 +13,7 @@ namespace vantrel {
 struct WaveImage {
     int channels = 0;
     int sampleRate = 0;
-    int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed)
+    int bitsPerSample = 0;                  // 8 (unsigned) or 16 (signed)
     std::span<const std::uint8_t> samples;  // the "data" chunk, inside the input
 };
 
@@ -21,4 +21,4 @@ struct WaveImage {
 // one or two channels, or have no sample data.
 std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> bytes);
 
-} // namespace vantrel
+}  // namespace vantrel

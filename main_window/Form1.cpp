@@ -288,4 +288,4 @@ void Form1::Finish()
     SavePlace();
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -29,8 +29,7 @@ public:
     static std::uint64_t TimeOfDayMs();
 
     // `openAbout` shows the About window modally and returns when it closes.
-    Form1(HostServices& host, std::function<void()> openAbout,
-          RandomSource::Clock clock = &Form1::TimeOfDayMs);
+    Form1(HostServices& host, std::function<void()> openAbout, RandomSource::Clock clock = &Form1::TimeOfDayMs);
     ~Form1() override;
 
     // The window's load: starts the game, takes the saved place and deals
@@ -107,7 +106,7 @@ private:
     QTimer timer1_;
     QCursor handCursor_;
     int handCursorScale_ = 0;  // the display scale handCursor_ was made for; 0: not made yet
-    PanelElement pressed_;  // where the left button went down, if on an element
+    PanelElement pressed_;     // where the left button went down, if on an element
     bool coverHand_ = false;
     bool pointerIsHand_ = false;
     bool loaded_ = false;
@@ -117,4 +116,4 @@ private:
     bool closed_ = false;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

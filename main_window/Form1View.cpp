@@ -75,6 +75,9 @@ void Form1::ShowMessage(const std::string& text, MessageIcon icon, const std::st
                           QString::fromStdString(title), this);
 }
 
-void Form1::PumpEvents() { host_.PumpEvents(); }
+void Form1::PumpEvents()
+{
+    host_.PumpEvents();
+}
 
-} // namespace vantrel
+}  // namespace vantrel

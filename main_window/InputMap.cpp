@@ -49,4 +49,4 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -33,4 +33,4 @@ enum class KeyCommand { None, OpenAbout, LevelUp, LevelDown };
 // main minus/underscore key step it down. Shift, Ctrl and Alt do not matter.
 KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -12,10 +12,19 @@ namespace {
 
 using namespace panel_parts;
 
-QRect ToRect(const panel::Box& box) { return {box.x, box.y, box.w, box.h}; }
+QRect ToRect(const panel::Box& box)
+{
+    return {box.x, box.y, box.w, box.h};
+}
 
-bool IsKey(int index) { return index >= kFirstKey && index < kFirstKey + 15; }
-int KeyOf(int index) { return index - kFirstKey + 1; }
+bool IsKey(int index)
+{
+    return index >= kFirstKey && index < kFirstKey + 15;
+}
+int KeyOf(int index)
+{
+    return index - kFirstKey + 1;
+}
 
 // What a click on the part would be.
 PanelElement ElementOf(int index)
@@ -37,15 +46,25 @@ QAccessibleInterface* PanelFactory(const QString& classname, QObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // ---- One element ------------------------------------------------------------
 
-PanelPartAccessible::PanelPartAccessible(Form1* form, int index) : form_(form), index_(index) {}
+PanelPartAccessible::PanelPartAccessible(Form1* form, int index)
+    : form_(form),
+      index_(index)
+{
+}
 
-bool PanelPartAccessible::isValid() const { return !form_.isNull(); }
+bool PanelPartAccessible::isValid() const
+{
+    return !form_.isNull();
+}
 
-QWindow* PanelPartAccessible::window() const { return form_ ? form_->windowHandle() : nullptr; }
+QWindow* PanelPartAccessible::window() const
+{
+    return form_ ? form_->windowHandle() : nullptr;
+}
 
 QAccessibleInterface* PanelPartAccessible::parent() const
 {
@@ -64,13 +83,20 @@ QString PanelPartAccessible::text(QAccessible::Text t) const
     const PanelDisplay& display = form_->Display();
     if (t == QAccessible::Name) {
         switch (index_) {
-        case kLevel: return QStringLiteral("Security level: ") + display.LevelText();
-        case kCountdown: return display.CountdownText();
-        case kLockStatus: return display.StatusText();
-        case kNextLevel: return QStringLiteral("NEXT LEVEL");
-        case kAboutIcon: return QStringLiteral("About Vantrel");
-        case kBanner: return display.BannerText();
-        default: return QStringLiteral("Key %1").arg(KeyOf(index_));
+        case kLevel:
+            return QStringLiteral("Security level: ") + display.LevelText();
+        case kCountdown:
+            return display.CountdownText();
+        case kLockStatus:
+            return display.StatusText();
+        case kNextLevel:
+            return QStringLiteral("NEXT LEVEL");
+        case kAboutIcon:
+            return QStringLiteral("About Vantrel");
+        case kBanner:
+            return display.BannerText();
+        default:
+            return QStringLiteral("Key %1").arg(KeyOf(index_));
         }
     }
     // The countdown's digits alone do not say what they count.
@@ -84,13 +110,20 @@ QRect PanelPartAccessible::Box() const
     if (!form_)
         return {};
     switch (index_) {
-    case kLevel: return form_->Display().LevelBox();
-    case kCountdown: return ToRect(panel::kCountdown);
-    case kLockStatus: return ToRect(panel::kLockStatus);
-    case kNextLevel: return ToRect(panel::kNextLevelCover);
-    case kAboutIcon: return ToRect(panel::kAboutIcon);
-    case kBanner: return ToRect(panel::kBanner);
-    default: return ToRect(panel::KeyBox(KeyOf(index_)));
+    case kLevel:
+        return form_->Display().LevelBox();
+    case kCountdown:
+        return ToRect(panel::kCountdown);
+    case kLockStatus:
+        return ToRect(panel::kLockStatus);
+    case kNextLevel:
+        return ToRect(panel::kNextLevelCover);
+    case kAboutIcon:
+        return ToRect(panel::kAboutIcon);
+    case kBanner:
+        return ToRect(panel::kBanner);
+    default:
+        return ToRect(panel::KeyBox(KeyOf(index_)));
     }
 }
 
@@ -157,7 +190,10 @@ void PanelPartAccessible::doAction(const QString& actionName)
 
 // ---- The window ---------------------------------------------------------------
 
-PanelAccessible::PanelAccessible(Form1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+PanelAccessible::PanelAccessible(Form1* form)
+    : QAccessibleWidget(form, QAccessible::Window)
+{
+}
 
 PanelAccessible::~PanelAccessible()
 {
@@ -180,7 +216,10 @@ PanelPartAccessible* PanelAccessible::Part(int index) const
     return parts_[static_cast<std::size_t>(index)];
 }
 
-Form1* PanelAccessible::Form() const { return static_cast<Form1*>(widget()); }
+Form1* PanelAccessible::Form() const
+{
+    return static_cast<Form1*>(widget());
+}
 
 int PanelAccessible::childCount() const
 {
@@ -231,4 +270,4 @@ void InstallPanelAccessibility()
     QAccessible::installFactory(&PanelFactory);
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -25,8 +25,11 @@ inline constexpr int kNextLevel = 18;  // button, unavailable until armed
 inline constexpr int kAboutIcon = 19;  // button "About Vantrel"
 inline constexpr int kBanner = 20;     // static text, only while shown
 inline constexpr int kCount = 21;
-constexpr int KeyIndex(int k) { return kFirstKey + k - 1; }
-} // namespace panel_parts
+constexpr int KeyIndex(int k)
+{
+    return kFirstKey + k - 1;
+}
+}  // namespace panel_parts
 
 // One painted element of the panel.
 class PanelPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -92,4 +95,4 @@ private:
 // an assistive technology asks for the window.
 void InstallPanelAccessibility();
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -25,10 +25,12 @@ void SendStateChange(QAccessibleInterface* part, void (*mark)(QAccessible::State
     QAccessible::updateAccessibility(&event);
 }
 
-} // namespace
+}  // namespace
 
 PanelAnnouncer::PanelAnnouncer(QWidget& form, const PanelDisplay& display)
-    : form_(form), display_(display), told_(Read(display))
+    : form_(form),
+      display_(display),
+      told_(Read(display))
 {
 }
 
@@ -86,4 +88,4 @@ void PanelAnnouncer::Tell(const Shown& before, const Shown& now)
     }
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -44,4 +44,4 @@ private:
     Shown told_;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

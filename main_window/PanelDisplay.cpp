@@ -10,8 +10,14 @@ namespace {
 using panel::Box;
 using panel::Rgb;
 
-QRect ToRect(const Box& box) { return {box.x, box.y, box.w, box.h}; }
-QColor ToColour(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QRect ToRect(const Box& box)
+{
+    return {box.x, box.y, box.w, box.h};
+}
+QColor ToColour(const Rgb& rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 const QString kBannerText = QStringLiteral("ACCESS AUTORIZED");
 
@@ -31,9 +37,9 @@ QImage LitLight(const QImage& picture, const Box& light)
             const QRgb beneath = picture.rect().contains(px, py) ? picture.pixel(px, py) : qRgb(0, 0, 0);
             const bool outline = x == 0 || y == 0 || x == light.w - 1 || y == light.h - 1;
             const Rgb pen = outline ? kOutlinePen : kFillPen;
-            lit.setPixel(x, y, qRgb(~(qRed(beneath) | pen.r) & 0xFF,
-                                   ~(qGreen(beneath) | pen.g) & 0xFF,
-                                   ~(qBlue(beneath) | pen.b) & 0xFF));
+            lit.setPixel(x, y,
+                         qRgb(~(qRed(beneath) | pen.r) & 0xFF, ~(qGreen(beneath) | pen.g) & 0xFF,
+                              ~(qBlue(beneath) | pen.b) & 0xFF));
         }
     }
     return lit;
@@ -47,7 +53,7 @@ void DrawCentred(QPainter& painter, const QRect& box, const PanelText& font, con
     font.Draw(painter, QPoint(x, top), text, colour);
 }
 
-} // namespace
+}  // namespace
 
 PanelDisplay::PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate)
     : picture_(picture.convertToFormat(QImage::Format_RGB32)),
@@ -111,7 +117,10 @@ void PanelDisplay::SetLocked(bool locked)
     invalidate_(ToRect(panel::kLockStatus));
 }
 
-QString PanelDisplay::BannerText() const { return kBannerText; }
+QString PanelDisplay::BannerText() const
+{
+    return kBannerText;
+}
 
 void PanelDisplay::SetBannerVisible(bool visible)
 {
@@ -194,4 +203,4 @@ void PanelDisplay::PaintCountdown(QPainter& painter) const
     countdownFont_.Draw(painter, QPoint(x, top), countdownText_, ToColour(panel::kCountdownGreen));
 }
 
-} // namespace vantrel
+}  // namespace vantrel

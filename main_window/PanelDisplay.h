@@ -79,4 +79,4 @@ private:
     bool armed_ = false;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -16,7 +16,7 @@ struct Rgb {
 };
 
 struct Box {
-    int x, y, w, h;  // left, top, width, height
+    int x, y, w, h;                                     // left, top, width, height
     constexpr int right() const { return x + w - 1; }   // last column inside
     constexpr int bottom() const { return y + h - 1; }  // last row inside
     constexpr bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
@@ -50,30 +50,30 @@ inline constexpr Rgb kLitField{255, 0, 0};
 inline constexpr Rgb kLitRing{127, 127, 0};
 
 // Picture regions.
-inline constexpr Box kTitleText{16, 14, 88, 14};        // x 16..103, y 14..27
+inline constexpr Box kTitleText{16, 14, 88, 14};  // x 16..103, y 14..27
 inline constexpr int kRuleLeft = 15, kRuleRight = 174;
 inline constexpr int kRuleTopY = 30, kRuleBottomY = 237;
-inline constexpr Box kLevelCaption{17, 37, 78, 11};     // x 17..94, y 37..47
-inline constexpr Box kHintLine{26, 52, 134, 11};        // x 26..159, y 52..62
-inline constexpr Box kUpperBar{34, 94, 120, 12};        // x 34..153, y 94..105
-inline constexpr Box kLowerBar{34, 145, 120, 12};       // x 34..153, y 145..156
+inline constexpr Box kLevelCaption{17, 37, 78, 11};  // x 17..94, y 37..47
+inline constexpr Box kHintLine{26, 52, 134, 11};     // x 26..159, y 52..62
+inline constexpr Box kUpperBar{34, 94, 120, 12};     // x 34..153, y 94..105
+inline constexpr Box kLowerBar{34, 145, 120, 12};    // x 34..153, y 145..156
 inline constexpr int kHatchSpacing = 4;
 inline constexpr std::array<int, 5> kColumnWireX{34, 63, 94, 124, 153};
 inline constexpr int kSideWireLeftX = 19, kSideWireRightX = 168;
 inline constexpr int kSideWireTop = 97, kSideWireBottom = 188;
-inline constexpr Box kNextLevelButton{57, 201, 42, 27}; // frame x 57..98, y 201..227
-inline constexpr Box kStatusFrame{104, 201, 65, 23};    // x 104..168, y 201..223 (2 px frame)
-inline constexpr Box kStatusField{106, 203, 61, 19};    // x 106..166, y 203..221
-inline constexpr Box kCreditLine{15, 241, 159, 10};     // x 15..173, y 241..250
+inline constexpr Box kNextLevelButton{57, 201, 42, 27};  // frame x 57..98, y 201..227
+inline constexpr Box kStatusFrame{104, 201, 65, 23};     // x 104..168, y 201..223 (2 px frame)
+inline constexpr Box kStatusField{106, 203, 61, 19};     // x 106..166, y 203..221
+inline constexpr Box kCreditLine{15, 241, 159, 10};      // x 15..173, y 241..250
 // Finer details of the picture (read by its generator and tests).
-inline constexpr Box kBezelOuter{2, 2, 185, 256};       // outer edge x 2..186, y 2..257
+inline constexpr Box kBezelOuter{2, 2, 185, 256};  // outer edge x 2..186, y 2..257
 inline constexpr int kBezelWidth = 5;
-inline constexpr int kFeedWireX = 78;                   // 2 px wire x 78..79 down from the upper bar
-inline constexpr int kFeedWireTurnY = 195;              // runs right along y 195..196
-inline constexpr int kFeedWireDropX = 137;              // then down x 137..138 into the status frame
+inline constexpr int kFeedWireX = 78;       // 2 px wire x 78..79 down from the upper bar
+inline constexpr int kFeedWireTurnY = 195;  // runs right along y 195..196
+inline constexpr int kFeedWireDropX = 137;  // then down x 137..138 into the status frame
 inline constexpr int kButtonTextLeft = 60, kButtonTextRight = 96;
-inline constexpr int kButtonNextTop = 204;              // "NEXT" y 204..212
-inline constexpr int kButtonLevelTop = 216;             // "LEVEL" y 216..224
+inline constexpr int kButtonNextTop = 204;   // "NEXT" y 204..212
+inline constexpr int kButtonLevelTop = 216;  // "LEVEL" y 216..224
 inline constexpr int kButtonTextHeight = 9;
 
 // Live elements over the picture.
@@ -109,4 +109,4 @@ constexpr Box FieldBox(int k)
     return {light.x + 1, light.y + 1, 20, 14};
 }
 
-} // namespace vantrel::panel
+}  // namespace vantrel::panel

@@ -21,9 +21,12 @@ QImage Tinted(const QImage& mask, const QColor& colour)
     return tinted;
 }
 
-} // namespace
+}  // namespace
 
-PanelText::PanelText(const QString& faceName) : face_(assets::LoadGlyphFace(faceName)) {}
+PanelText::PanelText(const QString& faceName)
+    : face_(assets::LoadGlyphFace(faceName))
+{
+}
 
 // Tinting is done once per glyph and colour; the panel has few of each.
 const QImage& PanelText::TintedGlyph(QChar c, const assets::Glyph& glyph, const QColor& colour) const
@@ -85,4 +88,4 @@ QImage PanelText::Picture(const QString& text, const QColor& colour) const
     return picture;
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -43,4 +43,4 @@ private:
     mutable QHash<quint64, QImage> tinted_;
 };
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -40,7 +40,7 @@ std::optional<ScreenSizeTwips> Screen(HostServices& host)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<float> ParseTwips(const QString& text)
 {
@@ -84,4 +84,4 @@ QPoint ToPixels(const TwipsPosition& position)
             static_cast<int>(std::lround(position.top / perPixel))};
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -34,4 +34,4 @@ void SavePlacement(HostServices& host, const QPoint& outerTopLeft);
 
 QPoint ToPixels(const TwipsPosition& position);
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -14,11 +14,10 @@ const char* SoundNameOf(SoundCue cue)
 void PlayCue(HostServices& host, SoundCue cue) noexcept
 {
     try {
-        host.PlayResourceSound(QString::fromLatin1(SoundNameOf(cue)), host.GetAppInfo().soundModule,
-                               kSoundCueFlags);
+        host.PlayResourceSound(QString::fromLatin1(SoundNameOf(cue)), host.GetAppInfo().soundModule, kSoundCueFlags);
     } catch (...) {
         // A sound is never worth stopping the game for.
     }
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -31,4 +31,4 @@ const char* SoundNameOf(SoundCue cue);
 // anything: a sound that cannot play stays silent.
 void PlayCue(HostServices& host, SoundCue cue) noexcept;
 
-} // namespace vantrel
+}  // namespace vantrel

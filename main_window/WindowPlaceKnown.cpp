@@ -9,8 +9,8 @@ namespace vantrel {
 // is taken to know nothing: a wrong guess there would overwrite a good place.
 bool WindowPlaceKnown(const QString& platformName)
 {
-    return platformName == QLatin1String("xcb") || platformName == QLatin1String("windows") ||
-           platformName == QLatin1String("cocoa");
+    return platformName == QLatin1String("xcb") || platformName == QLatin1String("windows")
+           || platformName == QLatin1String("cocoa");
 }
 
 bool WindowPlaceKnown()
@@ -18,4 +18,4 @@ bool WindowPlaceKnown()
     return WindowPlaceKnown(QGuiApplication::platformName());
 }
 
-} // namespace vantrel
+}  // namespace vantrel

@@ -16,4 +16,4 @@ bool WindowPlaceKnown(const QString& platformName);
 // The same for the platform the running application uses.
 bool WindowPlaceKnown();
 
-} // namespace vantrel
+}  // namespace vantrel

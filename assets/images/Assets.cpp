@@ -47,7 +47,7 @@ QCursor LoadCursor(const QString& path, int scale)
     return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hotX * scale, hotY * scale);
 }
 
-} // namespace
+}  // namespace
 
 QImage PanelPicture()
 {
@@ -98,4 +98,4 @@ QPixmap PixelScaled(const QPixmap& pixmap, int scale)
     return QPixmap::fromImage(scaled);
 }
 
-} // namespace vantrel::assets
+}  // namespace vantrel::assets

@@ -38,4 +38,4 @@ int PixelScale(qreal devicePixelRatio);
 // as its device pixel ratio, so it keeps its size in window pixels.
 QPixmap PixelScaled(const QPixmap& pixmap, int scale);
 
-} // namespace vantrel::assets
+}  // namespace vantrel::assets

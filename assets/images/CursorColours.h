@@ -12,7 +12,7 @@ namespace vantrel::assets::cursor {
 inline constexpr std::uint32_t kTransparent = 0x00000000;  // screen shows through
 inline constexpr std::uint32_t kBlack = 0xff000000;
 inline constexpr std::uint32_t kWhite = 0xffffffff;
-inline constexpr std::uint32_t kInvert = 0xffff00ff;       // screen colour inverted
+inline constexpr std::uint32_t kInvert = 0xffff00ff;  // screen colour inverted
 inline constexpr const char* kHotSpotKey = "HotSpot";
 
-} // namespace vantrel::assets::cursor
+}  // namespace vantrel::assets::cursor

@@ -30,4 +30,4 @@ GlyphFace LoadGlyphFace(const QString& nameOrPath)
     return face;
 }
 
-} // namespace vantrel::assets
+}  // namespace vantrel::assets

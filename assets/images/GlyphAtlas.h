@@ -19,7 +19,7 @@ inline constexpr char kHeightKey[] = "Height";
 // left: ink's first column from the pen; top: ink's first row from the
 // line's top.
 inline constexpr char kGlyphsKey[] = "Glyphs";
-} // namespace glyphs
+}  // namespace glyphs
 
 struct Glyph {
     QImage mask;  // Format_Grayscale8, 255 where inked; empty for a blank glyph
@@ -43,4 +43,4 @@ inline constexpr char kLevelFace[] = "glyphs-level.png";          // Terminus 8 
 // or any PNG path. Empty (no glyphs) if it cannot be read.
 GlyphFace LoadGlyphFace(const QString& nameOrPath);
 
-} // namespace vantrel::assets
+}  // namespace vantrel::assets

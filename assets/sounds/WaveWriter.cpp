@@ -31,14 +31,13 @@ void PutChunk(Bytes& out, const RiffChunk& chunk)
         out.push_back(0);
 }
 
-} // namespace
+}  // namespace
 
-Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples,
-                     const std::vector<RiffChunk>& trailing)
+Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples, const std::vector<RiffChunk>& trailing)
 {
     RiffChunk format{"fmt ", {}};
-    PutU16(format.body, 1);           // PCM
-    PutU16(format.body, 1);           // mono
+    PutU16(format.body, 1);  // PCM
+    PutU16(format.body, 1);  // mono
     PutU32(format.body, sampleRate);
     PutU32(format.body, sampleRate);  // bytes per second: one byte a sample
     PutU16(format.body, 1);           // block alignment
@@ -73,22 +72,22 @@ RiffChunk SamplerChunk(std::uint32_t sampleRate, std::uint32_t loopStart, std::u
 {
     RiffChunk sampler{"smpl", {}};
     Bytes& b = sampler.body;
-    PutU32(b, 0);                        // manufacturer
-    PutU32(b, 0);                        // product
-    PutU32(b, 1000000000u / sampleRate); // sample period in nanoseconds
-    PutU32(b, 60);                       // unity note: middle C
-    PutU32(b, 0);                        // pitch fraction
-    PutU32(b, 0);                        // SMPTE format
-    PutU32(b, 0);                        // SMPTE offset
-    PutU32(b, 1);                        // one loop
-    PutU32(b, 0);                        // no sampler-specific data
-    PutU32(b, 0);                        // loop: cue point id
-    PutU32(b, 0);                        // loop: forward
+    PutU32(b, 0);                         // manufacturer
+    PutU32(b, 0);                         // product
+    PutU32(b, 1000000000u / sampleRate);  // sample period in nanoseconds
+    PutU32(b, 60);                        // unity note: middle C
+    PutU32(b, 0);                         // pitch fraction
+    PutU32(b, 0);                         // SMPTE format
+    PutU32(b, 0);                         // SMPTE offset
+    PutU32(b, 1);                         // one loop
+    PutU32(b, 0);                         // no sampler-specific data
+    PutU32(b, 0);                         // loop: cue point id
+    PutU32(b, 0);                         // loop: forward
     PutU32(b, loopStart);
     PutU32(b, loopEnd);
-    PutU32(b, 0);                        // loop: fraction
-    PutU32(b, 0);                        // loop: play count (endless)
+    PutU32(b, 0);  // loop: fraction
+    PutU32(b, 0);  // loop: play count (endless)
     return sampler;
 }
 
-} // namespace vantrel::sounds
+}  // namespace vantrel::sounds

@@ -17,8 +17,7 @@ struct RiffChunk {
 };
 
 // The whole image: "RIFF" header, "fmt ", "data", then `trailing` in order.
-Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples,
-                     const std::vector<RiffChunk>& trailing);
+Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples, const std::vector<RiffChunk>& trailing);
 
 // A "LIST" chunk of type "INFO" holding one creation date ("ICRD").
 RiffChunk CreationDateChunk(const std::string& date);
@@ -30,4 +29,4 @@ RiffChunk SamplerChunk(std::uint32_t sampleRate, std::uint32_t loopStart, std::u
 void PutU16(Bytes& out, std::uint16_t value);
 void PutU32(Bytes& out, std::uint32_t value);
 
-} // namespace vantrel::sounds
+}  // namespace vantrel::sounds

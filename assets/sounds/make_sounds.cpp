@@ -126,7 +126,7 @@ bool Write(const std::string& path, Bytes image)
     return static_cast<bool>(file);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

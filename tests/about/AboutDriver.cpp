@@ -24,8 +24,7 @@ bool XDo(const QStringList& args)
     if (!xdotool.waitForStarted(5000))
         return false;
     const bool ended = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 5000);
-    return ended && xdotool.exitStatus() == QProcess::NormalExit &&
-           xdotool.exitCode() == 0;
+    return ended && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 bool PressKey(const QString& key)
@@ -44,7 +43,7 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
     return atom;
 }
 
-} // namespace
+}  // namespace
 
 bool RequestClose(QWidget* window)
 {
@@ -174,4 +173,4 @@ bool EventCounter::eventFilter(QObject* watched, QEvent* e)
     return false;
 }
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -82,4 +82,4 @@ private:
     QHash<const QObject*, int> paints_;
 };
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -43,16 +43,24 @@ TEST_P(AboutClose, EndsTheWindow)
         host,
         [&](frmAbout& form) {
             switch (GetParam()) {
-            case Way::Escape: ASSERT_TRUE(PressKey("Escape")); break;
-            case Way::Return: ASSERT_TRUE(PressKey("Return")); break;
-            case Way::KeypadEnter: ASSERT_TRUE(PressKey("KP_Enter")); break;
+            case Way::Escape:
+                ASSERT_TRUE(PressKey("Escape"));
+                break;
+            case Way::Return:
+                ASSERT_TRUE(PressKey("Return"));
+                break;
+            case Way::KeypadEnter:
+                ASSERT_TRUE(PressKey("KP_Enter"));
+                break;
             case Way::ClickOk: {
                 const QPoint ok = GlobalCentre(Element(form, "cmdOK"));
                 ASSERT_TRUE(XDo({"mousemove", QString::number(ok.x()), QString::number(ok.y())}));
                 ASSERT_TRUE(XDo({"click", "1"}));
                 break;
             }
-            case Way::CloseBox: ASSERT_TRUE(RequestClose(&form)); break;
+            case Way::CloseBox:
+                ASSERT_TRUE(RequestClose(&form));
+                break;
             }
             closed = QTest::qWaitFor([&] { return !form.isVisible(); }, 3000);
         },
@@ -116,5 +124,5 @@ TEST(AboutModal, ATimerKeepsTickingBehindIt)
     EXPECT_GE(ticksWhileOpen, 4) << "open for " << openMs << " ms";
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

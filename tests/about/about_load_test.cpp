@@ -86,5 +86,5 @@ TEST(AboutLoad, GoesOnPastAFailingVersionLine)
     }
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

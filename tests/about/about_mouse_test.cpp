@@ -137,7 +137,8 @@ struct ClickCase {
 
 void PrintTo(const ClickCase& c, std::ostream* os)
 {
-    *os << "lblWeb(" << c.link << ") " << (c.raises ? "raising" : "result ") << (c.raises ? "" : std::to_string(c.result));
+    *os << "lblWeb(" << c.link << ") " << (c.raises ? "raising" : "result ")
+        << (c.raises ? "" : std::to_string(c.result));
 }
 
 class AboutClickLink : public ::testing::TestWithParam<ClickCase> {};
@@ -167,9 +168,9 @@ TEST_P(AboutClickLink, OpensTheTargetAndReportsFailures)
         const QString target = link->property("tag").toString();
         EXPECT_EQ(host.log.filter("OpenDocument"), QStringList{QString("OpenDocument(Open|%1|||3)").arg(target)});
         EXPECT_EQ(host.owners, QList<QWidget*>{&form});
-        const QStringList expected =
-            c.expectedMessage ? QStringList{QString("ShowMessage(%1|16|Web Access)").arg(c.expectedMessage)}
-                              : QStringList{};
+        const QStringList expected = c.expectedMessage
+                                         ? QStringList{QString("ShowMessage(%1|16|Web Access)").arg(c.expectedMessage)}
+                                         : QStringList{};
         EXPECT_EQ(host.log.filter("ShowMessage"), expected);
         EXPECT_EQ(UnderlinedLinks(form), QList<int>{}) << "although the pointer is still over the link";
         EXPECT_TRUE(form.isVisible());
@@ -181,8 +182,7 @@ TEST_P(AboutClickLink, OpensTheTargetAndReportsFailures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, AboutClickLink,
-                         ::testing::Values(ClickCase{2, 42, false, nullptr},
-                                           ClickCase{1, 33, false, nullptr},
+                         ::testing::Values(ClickCase{2, 42, false, nullptr}, ClickCase{1, 33, false, nullptr},
                                            ClickCase{0, 32, false, "Unable to open document (32)"},
                                            ClickCase{2, 2, false, "Unable to open document (2)"},
                                            ClickCase{1, 0, false, "Unable to open document (0)"},
@@ -221,5 +221,5 @@ TEST(AboutClick, PressOnALinkAndReleaseElsewhereOpensNothing)
     });
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -65,11 +65,14 @@ TEST(AboutOnWayland, CarriesItsOwnCaptionWithACloseBoxOnly)
         QImage screen;
         QPoint icon(-1, -1);
         const QImage document = assets::DocumentIcon().toImage();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            screen = TestWeston().Screenshot();
-            icon = FindEnlarged(screen, document, kScale);
-            return icon.x() >= 0;
-        }, 5000)) << "img1 not found on the screen";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                screen = TestWeston().Screenshot();
+                icon = FindEnlarged(screen, document, kScale);
+                return icon.x() >= 0;
+            },
+            5000))
+            << "img1 not found on the screen";
         // img1 lies at 9, 12 of the client area, which starts under the bar.
         const QPoint corner = icon - kScale * QPoint(9, 12 + kCaption);
         const QRect window(corner, kScale * form.size());
@@ -107,5 +110,5 @@ TEST(AboutOnWayland, CarriesItsOwnCaptionWithACloseBoxOnly)
     });
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -24,7 +24,10 @@
 #include <vector>
 
 // Points in failure messages as "x, y".
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << ", " << p.y(); }
+inline void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << p.x() << ", " << p.y();
+}
 
 namespace vantrel::testing {
 namespace {
@@ -39,7 +42,8 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 // the window manager's frames are the root's children.
 class RootWatcher {
 public:
-    RootWatcher() : c_(xcb_connect(nullptr, nullptr))
+    RootWatcher()
+        : c_(xcb_connect(nullptr, nullptr))
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -54,8 +58,8 @@ public:
 
     xcb_atom_t Atom(const char* name) const
     {
-        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        const Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
         return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     }
 
@@ -188,5 +192,5 @@ TEST_F(AboutUnderOpenbox, OpensCentredByItsOuterSizeWithoutMoving)
     });
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -61,12 +61,12 @@ TEST_P(Centring, PlacesTheWindowInTheMiddleOfTheScreen)
 }
 
 // The window is 5025 x 5145 twips; with no window manager its frame adds nothing.
-INSTANTIATE_TEST_SUITE_P(
-    ScreenSizes, Centring,
-    ::testing::Values(CentreCase{19200, 15360, 7087.5f, 5107.5f, 473, 341},    // 1280 x 1024: half pixels
-                      CentreCase{20000, 16001, 7487.5f, 5428.0f, 499, 362},    // not whole pixels
-                      CentreCase{15001, 12001, 4988.0f, 3428.0f, 333, 229},    // odd twips
-                      CentreCase{12345.5f, 9876.25f, 3660.25f, 2365.625f, 244, 158}));
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, Centring,
+                         ::testing::Values(CentreCase{19200, 15360, 7087.5f, 5107.5f, 473,
+                                                      341},  // 1280 x 1024: half pixels
+                                           CentreCase{20000, 16001, 7487.5f, 5428.0f, 499, 362},  // not whole pixels
+                                           CentreCase{15001, 12001, 4988.0f, 3428.0f, 333, 229},  // odd twips
+                                           CentreCase{12345.5f, 9876.25f, 3660.25f, 2365.625f, 244, 158}));
 
 TEST(AboutWindow, HasAFixedToolFrameWithoutIcon)
 {
@@ -211,8 +211,8 @@ TEST(AboutTexts, FitTheWindowWithoutOverlapping)
             // past the window's right edge.
             EXPECT_LE(label->heightForWidth(label->width()), label->height());
             QFontMetrics fm(label->font());
-            const QRect ink = fm.boundingRect(QRect(0, 0, client.width() - r.x(), 1000),
-                                              Qt::TextWordWrap, label->text());
+            const QRect ink = fm.boundingRect(QRect(0, 0, client.width() - r.x(), 1000), Qt::TextWordWrap,
+                                              label->text());
             EXPECT_LE(ink.height(), label->height()) << "text clipped by the window's edge";
         } else {
             EXPECT_GE(r.width(), label->fontMetrics().horizontalAdvance(label->text()));
@@ -225,8 +225,7 @@ TEST(AboutTexts, FitTheWindowWithoutOverlapping)
             const QString a = texts[i]->objectName(), b = texts[j]->objectName();
             if (QSet<QString>{a, b} == QSet<QString>{"Label1(5)", "Label1(3)"})
                 continue;
-            EXPECT_FALSE(Ink(texts[i]).intersects(Ink(texts[j])))
-                << a.toStdString() << " overlaps " << b.toStdString();
+            EXPECT_FALSE(Ink(texts[i]).intersects(Ink(texts[j]))) << a.toStdString() << " overlaps " << b.toStdString();
         }
 }
 
@@ -243,5 +242,5 @@ TEST(AboutTexts, LinksOpenWhatTheyShow)
     }
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -20,8 +20,8 @@ int main(int argc, char** argv)
     bool saved = false;
     QTimer::singleShot(0, [&] {
         QWidget* form = nullptr;
-        const bool up =
-            QTest::qWaitFor([&] { return (form = QApplication::activeModalWidget()) && form->isActiveWindow(); });
+        const bool up = QTest::qWaitFor(
+            [&] { return (form = QApplication::activeModalWidget()) && form->isActiveWindow(); });
         if (up) {
             QTest::qWait(200);
             const QRect r = form->frameGeometry();

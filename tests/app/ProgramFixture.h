@@ -86,10 +86,14 @@ protected:
             if (kv.size() != 2)
                 continue;
             const int v = kv[1].toInt();
-            if (kv[0] == "X") r.moveLeft(v);
-            if (kv[0] == "Y") r.moveTop(v);
-            if (kv[0] == "WIDTH") r.setWidth(v);
-            if (kv[0] == "HEIGHT") r.setHeight(v);
+            if (kv[0] == "X")
+                r.moveLeft(v);
+            if (kv[0] == "Y")
+                r.moveTop(v);
+            if (kv[0] == "WIDTH")
+                r.setWidth(v);
+            if (kv[0] == "HEIGHT")
+                r.setHeight(v);
         }
         return r;
     }
@@ -153,4 +157,4 @@ inline int BlocksNotMatching(const QImage& shot, const QImage& picture, int scal
     return wrong;
 }
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

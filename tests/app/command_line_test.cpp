@@ -44,7 +44,10 @@ struct Case {
     Answer answer;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.arguments.join(' ').toStdString(); }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.arguments.join(' ').toStdString();
+}
 
 class CommandLine : public ::testing::TestWithParam<Case> {};
 
@@ -91,5 +94,5 @@ TEST_P(CommandLine, AnswersOrStartsTheGame)
     }
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -15,8 +15,8 @@ TEST(DesktopScale, RoundsToTheNearestWholeFactorHalvesUpAtLeastOne)
     const struct {
         double factor;
         int whole;
-    } cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3},
-                 {0.5, 1}, {0.25, 1}, {0.0, 1}, {-2.0, 1}, {4.4, 4}};
+    } cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.5, 3},
+                 {3.0, 3}, {0.5, 1},  {0.25, 1}, {0.0, 1}, {-2.0, 1}, {4.4, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(WholeScaleFactor(c.factor), c.whole) << c.factor;
 }
@@ -26,9 +26,16 @@ TEST(DesktopScale, MakesTheUsersScaleFactorWhole)
     const struct {
         const char* value;
         const char* whole;
-    } cases[] = {{"1.5", "2"}, {"1.25", "1"}, {"2", "2"}, {" 3.0 ", "3"}, {"0.5", "1"},
+    } cases[] = {{"1.5", "2"},
+                 {"1.25", "1"},
+                 {"2", "2"},
+                 {" 3.0 ", "3"},
+                 {"0.5", "1"},
                  // not a positive number: left for Qt to ignore
-                 {"", ""}, {"big", "big"}, {"-2", "-2"}, {"0", "0"}};
+                 {"", ""},
+                 {"big", "big"},
+                 {"-2", "-2"},
+                 {"0", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(WholeScaleFactorSetting(c.value), QByteArray(c.whole)) << "\"" << c.value << "\"";
 }
@@ -82,5 +89,5 @@ TEST(DesktopScale, SetsWholeFactorsForQtAndPutsTheUsersBack)
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY"));
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -25,7 +25,10 @@ struct SignalCase {
     int signal;
 };
 
-void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SignalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ProgramEndsBySignal : public VantrelProgram, public ::testing::WithParamInterface<SignalCase> {};
 
@@ -203,7 +206,10 @@ struct FileCase {
     bool used;  // read and written like a good file
 };
 
-void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -216,16 +222,15 @@ const FileCase kFileCases[] = {
     {"Device",
      [](const QString& p, const QString&) { return ::mknod(QFile::encodeName(p), S_IFCHR | 0600, makedev(1, 3)) == 0; },
      false},
-    {"Folder",
-     [](const QString& p, const QString&) { return QDir().mkpath(p) && WriteFile(p + "/inside", "keep"); }, false},
+    {"Folder", [](const QString& p, const QString&) { return QDir().mkpath(p) && WriteFile(p + "/inside", "keep"); },
+     false},
     {"DanglingLink", [](const QString& p, const QString& f) { return QFile::link(f + "/gone.conf", p); }, false},
     {"LoopingLink",
      [](const QString& p, const QString& f) { return QFile::link(p, f + "/loop") && QFile::link(f + "/loop", p); },
      false},
-    {"HugeFile", [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(50 * 1024 * 1024)); },
+    {"HugeFile", [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(50 * 1024 * 1024)); }, false},
+    {"JustOverOneMiB", [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(1024 * 1024 + 1)); },
      false},
-    {"JustOverOneMiB",
-     [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(1024 * 1024 + 1)); }, false},
     {"OneMiB", [](const QString& p, const QString&) { return WriteFile(p, GoodSettings(1024 * 1024)); }, true},
     {"LinkToAGoodFile",
      [](const QString& p, const QString& f) {
@@ -283,5 +288,5 @@ TEST_F(VantrelProgram, OtherKeysAndSectionsOfTheFileSurviveASave)
     EXPECT_EQ(conf.value("Scores/best").toString(), "42");
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -32,8 +32,13 @@ protected:
     QStringList ClickOn(int k) const
     {
         const panel::Box key = panel::KeyBox(k);
-        return {"mousemove", QString::number(origin_.x() + key.x + key.w / 2),
-                QString::number(origin_.y() + key.y + key.h / 2), "click", "--delay", "0", "1"};
+        return {"mousemove",
+                QString::number(origin_.x() + key.x + key.w / 2),
+                QString::number(origin_.y() + key.y + key.h / 2),
+                "click",
+                "--delay",
+                "0",
+                "1"};
     }
 
     // Sends the clicks and records what they do to the board at level 1.
@@ -58,8 +63,8 @@ protected:
     bool ShowsExpectedBoard(int timeoutMs)
     {
         return WaitUntil([&] { return program.state() != QProcess::Running || ShownBoard(origin_) == board_; },
-                         timeoutMs) &&
-               program.state() == QProcess::Running;
+                         timeoutMs)
+               && program.state() == QProcess::Running;
     }
 
     std::string Shown() const
@@ -123,5 +128,5 @@ TEST_F(ProgramUnderLoad, ThousandsOfQueuedClicksAllRunAndTheProgramStillAnswers)
     CloseAndWait(window_);
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

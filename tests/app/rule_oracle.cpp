@@ -61,7 +61,7 @@ std::string Answer(const std::string& question, std::map<int, std::unique_ptr<va
     return "error: unknown question " + verb;
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {

@@ -82,5 +82,5 @@ TEST_P(VantrelWithoutDisplay, SaysSoInOneLineAndExitsWith1)
     EXPECT_EQ(program.readAllStandardOutput(), "");
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -56,7 +56,8 @@ std::pair<QSize, QSize> SizeHints(unsigned long window)
     xprop.waitForFinished(5000);
     const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
     const auto size = [&text](const char* which) {
-        const auto m = QRegularExpression(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which)).match(text);
+        const auto m =
+            QRegularExpression(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which)).match(text);
         return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
     };
     return {size("minimum"), size("maximum")};
@@ -97,8 +98,10 @@ QImage CursorPixels(const QCursor& cursor)
     QImage want(bits.size(), QImage::Format_ARGB32);
     for (int y = 0; y < bits.height(); ++y)
         for (int x = 0; x < bits.width(); ++x)
-            want.setPixel(x, y, qGray(mask.pixel(x, y)) >= 128 ? 0u
-                                : qGray(bits.pixel(x, y)) < 128 ? 0xFF000000u : 0xFFFFFFFFu);
+            want.setPixel(x, y,
+                          qGray(mask.pixel(x, y)) >= 128  ? 0u
+                          : qGray(bits.pixel(x, y)) < 128 ? 0xFF000000u
+                                                          : 0xFFFFFFFFu);
     return want;
 }
 
@@ -110,7 +113,8 @@ void ExpectPointerIs(const QCursor& cursor, int scale)
     ASSERT_TRUE(WaitUntil([&] {
         pointer = CurrentPointerImage();
         return pointer.image.size() == want.size() * scale;
-    })) << "pointer is " << pointer.image.width() << " x " << pointer.image.height();
+    })) << "pointer is "
+        << pointer.image.width() << " x " << pointer.image.height();
     EXPECT_EQ(pointer.hotSpot, cursor.hotSpot() * scale);
     EXPECT_EQ(BlocksNotMatching(pointer.image.convertToFormat(QImage::Format_ARGB32), want, scale, false), 0);
 }
@@ -122,15 +126,16 @@ bool MoveAndClick(const QPoint& at)
 
 class VantrelScale : public VantrelProgram, public ::testing::WithParamInterface<ScaleCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, VantrelScale,
-    ::testing::Values(ScaleCase{"Dpi96", 96, nullptr, 1, 1}, ScaleCase{"Dpi120", 120, nullptr, 1, 5},
-                      ScaleCase{"Dpi144", 144, nullptr, 2, 8}, ScaleCase{"Dpi192", 192, nullptr, 2, 11},
-                      ScaleCase{"Dpi288", 288, nullptr, 3, 15},
-                      ScaleCase{"UserFactor1_25", 96, "QT_SCALE_FACTOR=1.25", 1, 3},
-                      ScaleCase{"UserFactor1_5", 96, "QT_SCALE_FACTOR=1.5", 2, 7},
-                      ScaleCase{"ScreenFactor2_5", 96, "QT_SCREEN_SCALE_FACTORS=2.5", 3, 13}),
-    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, VantrelScale,
+                         ::testing::Values(ScaleCase{"Dpi96", 96, nullptr, 1, 1},
+                                           ScaleCase{"Dpi120", 120, nullptr, 1, 5},
+                                           ScaleCase{"Dpi144", 144, nullptr, 2, 8},
+                                           ScaleCase{"Dpi192", 192, nullptr, 2, 11},
+                                           ScaleCase{"Dpi288", 288, nullptr, 3, 15},
+                                           ScaleCase{"UserFactor1_25", 96, "QT_SCALE_FACTOR=1.25", 1, 3},
+                                           ScaleCase{"UserFactor1_5", 96, "QT_SCALE_FACTOR=1.5", 2, 7},
+                                           ScaleCase{"ScreenFactor2_5", 96, "QT_SCREEN_SCALE_FACTORS=2.5", 3, 13}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST_P(VantrelScale, WholeFactorPixelsClicksPointersAndPlace)
 {
@@ -188,8 +193,8 @@ TEST_P(VantrelScale, WholeFactorPixelsClicksPointersAndPlace)
     ExpectPointerIs(assets::MainHandCursor(), s);
 
     // Moved to 40, 30 logical pixels, the window saves 600, 450 twips.
-    ASSERT_TRUE(Xdotool({"windowmove", "--sync", QString::number(window), QString::number(s * 40),
-                         QString::number(s * 30)}));
+    ASSERT_TRUE(
+        Xdotool({"windowmove", "--sync", QString::number(window), QString::number(s * 40), QString::number(s * 30)}));
     ASSERT_TRUE(WaitUntil([&] { return XWindowGeometry(window).topLeft() == s * QPoint(40, 30); }));
     Settle(100);
     CloseAndWait(window);
@@ -197,5 +202,5 @@ TEST_P(VantrelScale, WholeFactorPixelsClicksPointersAndPlace)
     EXPECT_EQ(Saved("Top"), "450");
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Outputs, VantrelOnWayland,
                          ::testing::Values(WaylandCase{"Scale1", 1, nullptr, 1}, WaylandCase{"Scale2", 2, nullptr, 2},
                                            WaylandCase{"Scale3", 3, nullptr, 3},
                                            WaylandCase{"Scale1UserFactor2", 1, "QT_SCALE_FACTOR=2", 2}),
-                         [](const ::testing::TestParamInfo<WaylandCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WaylandCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The smallest rectangle around `seed` holding every pixel that is not the
 // desktop's background, row and column runs included.
@@ -72,10 +74,22 @@ QRect WindowAround(const QImage& screen, QPoint seed)
                     return true;
             return false;
         };
-        if (box.top() > 0 && rowHasWindow(box.top() - 1)) { box.setTop(box.top() - 1); grew = true; }
-        if (box.bottom() < screen.height() - 1 && rowHasWindow(box.bottom() + 1)) { box.setBottom(box.bottom() + 1); grew = true; }
-        if (box.left() > 0 && columnHasWindow(box.left() - 1)) { box.setLeft(box.left() - 1); grew = true; }
-        if (box.right() < screen.width() - 1 && columnHasWindow(box.right() + 1)) { box.setRight(box.right() + 1); grew = true; }
+        if (box.top() > 0 && rowHasWindow(box.top() - 1)) {
+            box.setTop(box.top() - 1);
+            grew = true;
+        }
+        if (box.bottom() < screen.height() - 1 && rowHasWindow(box.bottom() + 1)) {
+            box.setBottom(box.bottom() + 1);
+            grew = true;
+        }
+        if (box.left() > 0 && columnHasWindow(box.left() - 1)) {
+            box.setLeft(box.left() - 1);
+            grew = true;
+        }
+        if (box.right() < screen.width() - 1 && columnHasWindow(box.right() + 1)) {
+            box.setRight(box.right() + 1);
+            grew = true;
+        }
     }
     return box;
 }
@@ -106,8 +120,8 @@ TEST_P(VantrelOnWayland, ShowsThePanelInWholeBlocksWithNothingSeeThrough)
         screen = weston.Screenshot();
         panel = FindEnlarged(screen, top, s);
     }
-    ASSERT_GE(panel.x(), 0) << "no panel at scale " << s << " on the screen; the program said: "
-                            << program.readAllStandardError().toStdString();
+    ASSERT_GE(panel.x(), 0) << "no panel at scale " << s
+                            << " on the screen; the program said: " << program.readAllStandardError().toStdString();
 
     // Every pixel of the window is opaque and its own, but the frame's four
     // rounded corners: none shows the desktop, none is left see-through in
@@ -127,8 +141,8 @@ TEST_P(VantrelOnWayland, ShowsThePanelInWholeBlocksWithNothingSeeThrough)
     QString first;
     for (int y = window.top(); y <= window.bottom(); ++y)
         for (int x = window.left(); x <= window.right(); ++x) {
-            const bool inCorner = (x < window.left() + corner || x > window.right() - corner) &&
-                                  (y < window.top() + corner || y > window.bottom() - corner);
+            const bool inCorner = (x < window.left() + corner || x > window.right() - corner)
+                                  && (y < window.top() + corner || y > window.bottom() - corner);
             const QRgb pixel = screen.pixel(x, y);
             if (!inCorner && (qAlpha(pixel) != 255 || pixel == HeadlessWeston::kBackground)) {
                 if (!seeThrough++)
@@ -140,8 +154,8 @@ TEST_P(VantrelOnWayland, ShowsThePanelInWholeBlocksWithNothingSeeThrough)
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing
 
 int main(int argc, char** argv)
 {

@@ -27,7 +27,10 @@ const QSet<QRgb> kSixteenColours{
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-std::string Where(int x, int y) { return "pixel " + std::to_string(x) + "," + std::to_string(y); }
+std::string Where(int x, int y)
+{
+    return "pixel " + std::to_string(x) + "," + std::to_string(y);
+}
 
 // The opaque colours of an icon, after checking that every pixel is either
 // fully transparent or fully opaque.
@@ -82,8 +85,8 @@ TEST(PadlockIcon, IsAGreyShackleOverAnOliveAndYellowBody)
 {
     const QImage lock = QImage(QStringLiteral(":/images/padlock-32.png"));
     ASSERT_EQ(lock.size(), QSize(32, 32));
-    ExpectSixteenColourIcon(lock, {qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(128, 128, 0),
-                                   qRgb(255, 255, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    ExpectSixteenColourIcon(lock, {qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(128, 128, 0), qRgb(255, 255, 0),
+                                   qRgb(0, 0, 0), qRgb(255, 255, 255)});
     // The shackle (grey) lies above the body (yellow).
     const QImage argb = lock.convertToFormat(QImage::Format_ARGB32);
     int firstGrey = 32, firstYellow = 32;
@@ -106,8 +109,8 @@ TEST(PadlockIcon, LargeSizesAreExactEnlargementsOfThe32)
     const QImage base = QImage(QStringLiteral(":/images/padlock-32.png")).convertToFormat(QImage::Format_ARGB32);
     for (int factor : {2, 4, 8}) {
         const int n = 32 * factor;
-        const QImage big = QImage(QStringLiteral(":/images/padlock-%1.png").arg(n))
-                               .convertToFormat(QImage::Format_ARGB32);
+        const QImage big =
+            QImage(QStringLiteral(":/images/padlock-%1.png").arg(n)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(big.size(), QSize(n, n));
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
@@ -162,8 +165,8 @@ CursorPixels Read(const QCursor& cursor)
             // In a QBitmap a set bit reads back black.
             const bool b = bits.pixelColor(x, y) == Qt::black;
             const bool m = mask.pixelColor(x, y) == Qt::black;
-            out.px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-                m ? (b ? Px::Black : Px::White) : (b ? Px::Invert : Px::Transparent);
+            out.px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = m ? (b ? Px::Black : Px::White)
+                                                                                 : (b ? Px::Invert : Px::Transparent);
         }
     }
     return out;
@@ -288,8 +291,8 @@ TEST(HandCursors, AreDifferentPictures)
     EXPECT_NE(mainMask, aboutMask);
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing
 
 int main(int argc, char** argv)
 {

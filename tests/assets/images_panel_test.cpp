@@ -20,10 +20,16 @@ namespace {
 
 using panel::Box;
 
-constexpr QRgb Rgb(panel::Rgb c) { return qRgb(c.r, c.g, c.b); }
+constexpr QRgb Rgb(panel::Rgb c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
 const QRgb kBlack = Rgb(panel::kBlack);
 
-std::string Where(int x, int y) { return "pixel " + std::to_string(x) + "," + std::to_string(y); }
+std::string Where(int x, int y)
+{
+    return "pixel " + std::to_string(x) + "," + std::to_string(y);
+}
 
 class PanelPicture : public ::testing::Test {
 protected:
@@ -141,8 +147,7 @@ TEST_F(PanelPicture, NextLevelButtonHasItsFrameFaceAndWords)
         EXPECT_LE(ink.right, panel::kButtonTextRight) << word.text;
     }
     // The longer word spans the whole lettering width; all white is in the two words.
-    const Ink level = InkIn({face.x, panel::kButtonLevelTop, face.w, panel::kButtonTextHeight},
-                            Rgb(panel::kWhite));
+    const Ink level = InkIn({face.x, panel::kButtonLevelTop, face.w, panel::kButtonTextHeight}, Rgb(panel::kWhite));
     EXPECT_EQ(level.left, panel::kButtonTextLeft);
     EXPECT_EQ(level.right, panel::kButtonTextRight);
     const Ink next = InkIn({face.x, panel::kButtonNextTop, face.w, panel::kButtonTextHeight}, Rgb(panel::kWhite));
@@ -156,8 +161,7 @@ TEST_F(PanelPicture, StatusBoxHasATwoPixelFrameAroundAGreyField)
     ASSERT_EQ(field.right(), frame.right() - 2);
     for (int y = frame.y; y <= frame.bottom(); ++y)
         for (int x = frame.x; x <= frame.right(); ++x)
-            ASSERT_EQ(At(x, y), field.contains(x, y) ? Rgb(panel::kRuleGrey) : Rgb(panel::kPaleGreen))
-                << Where(x, y);
+            ASSERT_EQ(At(x, y), field.contains(x, y) ? Rgb(panel::kRuleGrey) : Rgb(panel::kPaleGreen)) << Where(x, y);
 }
 
 TEST_F(PanelPicture, GreyRulesRunExactlyUnderTheTitleAndAboveTheCredit)
@@ -191,7 +195,10 @@ struct TextRegion {
     Box area;
 };
 
-void PrintTo(const TextRegion& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const TextRegion& t, std::ostream* os)
+{
+    *os << t.name;
+}
 
 class Writing : public PanelPicture, public ::testing::WithParamInterface<TextRegion> {};
 
@@ -217,13 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
     Panel, Writing,
     ::testing::Values(
         // The title band up to where the countdown begins.
-        TextRegion{"title", panel::kPaleGreen, panel::kTitleText,
-                   {10, 10, panel::kCountdown.x - 10, panel::kRuleTopY - 10}},
-        TextRegion{"caption", panel::kBrightGreen, panel::kLevelCaption,
+        TextRegion{
+            "title", panel::kPaleGreen, panel::kTitleText, {10, 10, panel::kCountdown.x - 10, panel::kRuleTopY - 10}},
+        TextRegion{"caption",
+                   panel::kBrightGreen,
+                   panel::kLevelCaption,
                    {10, panel::kRuleTopY + 1, panel::kLevel.x - 10, panel::kBanner.y - panel::kRuleTopY - 1}},
         // The hint stays wholly inside the banner that covers it.
         TextRegion{"hint", panel::kYellow, panel::kHintLine, panel::kBanner},
-        TextRegion{"credit", panel::kPaleGreen, panel::kCreditLine,
+        TextRegion{"credit",
+                   panel::kPaleGreen,
+                   panel::kCreditLine,
                    {10, panel::kRuleBottomY + 1, panel::kPictureWidth - 20, 14}}),
     [](const ::testing::TestParamInfo<TextRegion>& info) { return std::string(info.param.name); });
 
@@ -315,5 +326,5 @@ TEST_F(PanelPicture, MetalBezelFramesTheBlackPanel)
     EXPECT_GT(left, right);
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -19,7 +19,10 @@ namespace vantrel::testing {
 class ScriptedRandom : public RandomSource {
 public:
     ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+    explicit ScriptedRandom(std::vector<float> values)
+        : values_(std::move(values))
+    {
+    }
 
     void Push(std::vector<float> values) { values_.insert(values_.end(), values.begin(), values.end()); }
     // Fifteen draws that leave every latch of a deal dark, except the listed ones.
@@ -120,4 +123,4 @@ public:
     std::function<void()> onEachOperation;
 };
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -9,6 +9,9 @@
 
 namespace vantrel::testing {
 
+// Laid out by hand, one row per line.
+// clang-format off
+
 struct WrittenRuleSet {
     const char* name;
     std::array<const char*, 15> rows;  // key 1 to 15
@@ -153,4 +156,6 @@ inline constexpr WrittenRuleSet kWrittenRuleSets[] = {
     }}},
 };
 
-} // namespace vantrel::testing
+// clang-format on
+
+}  // namespace vantrel::testing

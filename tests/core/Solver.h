@@ -85,7 +85,10 @@ private:
         float Next() override { return 0.0f; }
     };
 
-    static std::size_t Index(int s, int k) { return static_cast<std::size_t>(s) * 15 + static_cast<std::size_t>(k - 1); }
+    static std::size_t Index(int s, int k)
+    {
+        return static_cast<std::size_t>(s) * 15 + static_cast<std::size_t>(k - 1);
+    }
 
     static RuleSet FixedPart(const RuleSet& set, int k)
     {
@@ -125,8 +128,9 @@ private:
             for (int s = 1; s < kStates; ++s) {
                 double best = kUnsolvable;
                 for (int k = 1; k <= 15; ++k) {
-                    const double v = 1 + averaged[static_cast<std::size_t>(draws_[static_cast<std::size_t>(k - 1)])]
-                                                 [fixed_[Index(s, k)]];
+                    const double v = 1
+                                     + averaged[static_cast<std::size_t>(draws_[static_cast<std::size_t>(k - 1)])]
+                                               [fixed_[Index(s, k)]];
                     if (v < best) {
                         best = v;
                         bestKey_[static_cast<std::size_t>(s)] = k;
@@ -157,4 +161,4 @@ private:
     std::vector<int> bestKey_;
 };
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

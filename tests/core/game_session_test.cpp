@@ -28,8 +28,8 @@ Log Join(std::initializer_list<Log> parts)
     return out;
 }
 
-const Log kUnlockLog = {"SetCountdownTimer(0)", "ShowLockState(Unlocked)", "ShowAccessBanner(1)",
-                        "ShowNextLevelArmed(1)", "PlayCue(CueUnlocked)", "PumpEvents()"};
+const Log kUnlockLog = {"SetCountdownTimer(0)",  "ShowLockState(Unlocked)", "ShowAccessBanner(1)",
+                        "ShowNextLevelArmed(1)", "PlayCue(CueUnlocked)",    "PumpEvents()"};
 
 class GameSessionTest : public ::testing::Test {
 protected:
@@ -67,7 +67,7 @@ TEST_F(GameSessionTest, DealLightsALatchOnlyForAFiveOnTheDie)
     const struct {
         float r;
         bool lit;
-    } cases[] = {{0.0f, false}, {0.5f, false}, {0.6666f, false}, {0.6667f, true}, {0.75f, true},
+    } cases[] = {{0.0f, false},   {0.5f, false},     {0.6666f, false},     {0.6667f, true}, {0.75f, true},
                  {0.8333f, true}, {0.83334f, false}, {0.99999994f, false}, {1.0f, false}};
     for (const auto& c : cases) {
         // Latch 1 takes r; latch 9 is lit so the fallback never applies.
@@ -113,7 +113,8 @@ TEST_F(GameSessionTest, DisplayTexts)
     const struct {
         int seconds;
         const char* text;
-    } cases[] = {{200, "03:20"}, {199, "03:19"}, {120, "02:00"}, {60, "01:00"}, {59, "00:59"}, {1, "00:01"}, {0, "00:00"}};
+    } cases[] = {{200, "03:20"}, {199, "03:19"}, {120, "02:00"}, {60, "01:00"},
+                 {59, "00:59"},  {1, "00:01"},   {0, "00:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(GameSession::CountdownText(c.seconds), c.text);
 }
@@ -122,8 +123,8 @@ TEST_F(GameSessionTest, FirstKeyStartsTheCountdownAndTheFirstTickShows0319)
 {
     StartWith({1, 8, 15});  // key 1 at level 1 toggles 1 and 8
     session.PressKey(1);
-    EXPECT_EQ(view.TakeLog(), (Log{"SetCountdownTimer(1)", "ShowLatches(...../...../....#)",
-                                   "PlayCue(CueKeyClick)", "PumpEvents()"}));
+    EXPECT_EQ(view.TakeLog(),
+              (Log{"SetCountdownTimer(1)", "ShowLatches(...../...../....#)", "PlayCue(CueKeyClick)", "PumpEvents()"}));
     EXPECT_TRUE(session.CRoNo_AtiVo);
     session.Tick();
     EXPECT_EQ(view.TakeLog(), Log{"ShowCountdown(03:19)"});
@@ -143,9 +144,9 @@ TEST_F(GameSessionTest, TimeOutDealsAgainAtTheSameLevel)
     EXPECT_EQ(view.TakeLog(), Log{"ShowCountdown(00:01)"});
     Deal({6});
     session.Tick();
-    EXPECT_EQ(view.TakeLog(), Join({{"ShowCountdown(00:00)", "PlayCue(CueTimeOut)", "PumpEvents()",
-                                     "SetCountdownTimer(0)"},
-                                    DealLog("...../#..../.....", 4)}));
+    EXPECT_EQ(view.TakeLog(),
+              Join({{"ShowCountdown(00:00)", "PlayCue(CueTimeOut)", "PumpEvents()", "SetCountdownTimer(0)"},
+                    DealLog("...../#..../.....", 4)}));
     EXPECT_FALSE(session.CRoNo_AtiVo);
     EXPECT_TRUE(session.PRoXiMo_ArMaDo) << "a time out leaves NEXT LEVEL alone";
     EXPECT_EQ(session.TeMPo_ResTanTe, 200);
@@ -165,9 +166,9 @@ TEST_F(GameSessionTest, UnlockAndPressesAfterIt)
     StartWith({5});
     session.NiveL_AtuaL = 2;
     session.PressKey(5);  // row 5 toggles only latch 5
-    EXPECT_EQ(view.TakeLog(), Join({{"SetCountdownTimer(1)", "ShowLatches(...../...../.....)",
-                                     "PlayCue(CueKeyClick)", "PumpEvents()"},
-                                    kUnlockLog}));
+    EXPECT_EQ(view.TakeLog(),
+              Join({{"SetCountdownTimer(1)", "ShowLatches(...../...../.....)", "PlayCue(CueKeyClick)", "PumpEvents()"},
+                    kUnlockLog}));
     EXPECT_FALSE(session.CRoNo_AtiVo);
     EXPECT_TRUE(session.PRoXiMo_ArMaDo);
     EXPECT_EQ(session.NiveL_AtuaL, 2);
@@ -175,8 +176,8 @@ TEST_F(GameSessionTest, UnlockAndPressesAfterIt)
     // A press after the unlock restarts the countdown from what was left.
     session.TeMPo_ResTanTe = 150;
     session.PressKey(5);
-    EXPECT_EQ(view.TakeLog(), (Log{"SetCountdownTimer(1)", "ShowLatches(....#/...../.....)",
-                                   "PlayCue(CueKeyClick)", "PumpEvents()"}));
+    EXPECT_EQ(view.TakeLog(),
+              (Log{"SetCountdownTimer(1)", "ShowLatches(....#/...../.....)", "PlayCue(CueKeyClick)", "PumpEvents()"}));
     EXPECT_EQ(session.TeMPo_ResTanTe, 150);
     EXPECT_TRUE(session.PRoXiMo_ArMaDo);
 
@@ -241,8 +242,8 @@ TEST_F(GameSessionTest, LevelKeysCapBeepAndDeal)
         int from;
         int to;
         bool message;
-    } cases[] = {{true, 1, 2, false}, {true, 14, 15, false}, {true, 15, 15, true}, {true, 20, 15, true},
-                 {true, 25, 15, true}, {false, 1, 1, false}, {false, 2, 1, false}, {false, 25, 24, false}};
+    } cases[] = {{true, 1, 2, false},  {true, 14, 15, false}, {true, 15, 15, true}, {true, 20, 15, true},
+                 {true, 25, 15, true}, {false, 1, 1, false},  {false, 2, 1, false}, {false, 25, 24, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE((c.up ? "up from " : "down from ") + std::to_string(c.from));
         for (bool running : {false, true}) {
@@ -281,9 +282,9 @@ TEST_F(GameSessionTest, LevelWithoutRuleSetStillClicksAndChecks)
 TEST_F(GameSessionTest, PressesAtRandomLevelsMoveTheSharedSequenceOn)
 {
     StartWith({1});
-    session.NiveL_AtuaL = 23;          // key 1 of the top rule set draws twice
-    random.Push({0.0f, 0.0f});         // both draws toggle latch 1
-    session.PressKey(1);               // T1, T8, R(1), R(1): only latch 8 lit
+    session.NiveL_AtuaL = 23;   // key 1 of the top rule set draws twice
+    random.Push({0.0f, 0.0f});  // both draws toggle latch 1
+    session.PressKey(1);        // T1, T8, R(1), R(1): only latch 8 lit
     EXPECT_EQ(session.board.ToRows(), "...../..#../.....");
     EXPECT_EQ(random.taken, 15 + 2);
     EXPECT_EQ(random.Left(), 0u);
@@ -319,5 +320,5 @@ TEST_F(GameSessionTest, FailingHostServicesNeverStopAnEvent)
     EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

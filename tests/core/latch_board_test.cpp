@@ -38,9 +38,11 @@ TEST(LatchBoard, RowsRoundTripAndMapToLatchNumbers)
 TEST(LatchBoard, MalformedRowsAreRejected)
 {
     EXPECT_THROW(LatchBoard::FromRows("#..../...../...."), std::invalid_argument);
-    EXPECT_THROW(LatchBoard::FromRows("#..../...../....."  "#"), std::invalid_argument);
+    EXPECT_THROW(LatchBoard::FromRows("#..../...../....."
+                                      "#"),
+                 std::invalid_argument);
     EXPECT_THROW(LatchBoard::FromRows("#..x./...../....."), std::invalid_argument);
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

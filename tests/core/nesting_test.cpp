@@ -34,15 +34,16 @@ TEST_F(NestingTest, SecondClickRunsWholeBeforeTheFirstCheck)
     StartAt(2, {5, 12});
     QueueAtNextPump([this] { session.PressKey(12); });
     session.PressKey(5);  // outer: 5 goes dark; nested: 12 goes dark and unlocks
-    EXPECT_EQ(view.log, (std::vector<std::string>{
-        "SetCountdownTimer(1)", "ShowLatches(...../...../.#...)", "PlayCue(CueKeyClick)", "PumpEvents()",
-        // the nested press, whole
-        "ShowLatches(...../...../.....)", "PlayCue(CueKeyClick)", "PumpEvents()",
-        "SetCountdownTimer(0)", "ShowLockState(Unlocked)", "ShowAccessBanner(1)", "ShowNextLevelArmed(1)",
-        "PlayCue(CueUnlocked)", "PumpEvents()",
-        // the outer check sees the dark board too
-        "SetCountdownTimer(0)", "ShowLockState(Unlocked)", "ShowAccessBanner(1)", "ShowNextLevelArmed(1)",
-        "PlayCue(CueUnlocked)", "PumpEvents()"}));
+    EXPECT_EQ(view.log,
+              (std::vector<std::string>{"SetCountdownTimer(1)", "ShowLatches(...../...../.#...)",
+                                        "PlayCue(CueKeyClick)", "PumpEvents()",
+                                        // the nested press, whole
+                                        "ShowLatches(...../...../.....)", "PlayCue(CueKeyClick)", "PumpEvents()",
+                                        "SetCountdownTimer(0)", "ShowLockState(Unlocked)", "ShowAccessBanner(1)",
+                                        "ShowNextLevelArmed(1)", "PlayCue(CueUnlocked)", "PumpEvents()",
+                                        // the outer check sees the dark board too
+                                        "SetCountdownTimer(0)", "ShowLockState(Unlocked)", "ShowAccessBanner(1)",
+                                        "ShowNextLevelArmed(1)", "PlayCue(CueUnlocked)", "PumpEvents()"}));
 }
 
 TEST_F(NestingTest, TickDuringTheKeyClickIsSeenByTheOuterPress)
@@ -135,5 +136,5 @@ TEST_F(NestingTest, LevelKeyDuringTheKeyClickChangesTheBoardTheCheckReads)
     EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

@@ -86,8 +86,8 @@ TEST(Playthrough, ExpectedPressesPerRuleSet)
         const RuleSet* set;
         double expected;
     } cases[] = {
-        {&rule_tables::NiVeL01, 4.15}, {&rule_tables::NiVeL02, 4.90}, {&rule_tables::NiVeL03, 4.88},
-        {&rule_tables::NiVeL04, 4.47}, {&rule_tables::NiVeL05, 6.58}, {&rule_tables::NiVeL06, 6.19},
+        {&rule_tables::NiVeL01, 4.15}, {&rule_tables::NiVeL02, 4.90},  {&rule_tables::NiVeL03, 4.88},
+        {&rule_tables::NiVeL04, 4.47}, {&rule_tables::NiVeL05, 6.58},  {&rule_tables::NiVeL06, 6.19},
         {&rule_tables::NiVeL07, 5.07}, {&rule_tables::NiVeL08, 89.54},
     };
     for (const auto& c : cases) {
@@ -100,5 +100,5 @@ TEST(Playthrough, ExpectedPressesPerRuleSet)
     }
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

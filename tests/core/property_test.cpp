@@ -45,7 +45,8 @@ public:
 
 class PropertyTest : public ::testing::TestWithParam<unsigned> {
 protected:
-    PropertyTest() : rng(GetParam())
+    PropertyTest()
+        : rng(GetParam())
     {
         for (const RuleSet* set : {&rule_tables::NiVeL01, &rule_tables::NiVeL02, &rule_tables::NiVeL03,
                                    &rule_tables::NiVeL04, &rule_tables::NiVeL05, &rule_tables::NiVeL06})
@@ -83,11 +84,27 @@ protected:
     {
         ++events;
         switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-        case 0: case 1: case 2: case 3: session.PressKey(ChooseKey()); break;
-        case 4: case 5: if (session.CRoNo_AtiVo) session.Tick(); break;
-        case 6: case 7: session.NextLevel(); break;
-        case 8: session.LevelUp(); break;
-        case 9: session.LevelDown(); break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            session.PressKey(ChooseKey());
+            break;
+        case 4:
+        case 5:
+            if (session.CRoNo_AtiVo)
+                session.Tick();
+            break;
+        case 6:
+        case 7:
+            session.NextLevel();
+            break;
+        case 8:
+            session.LevelUp();
+            break;
+        case 9:
+            session.LevelDown();
+            break;
         }
         CheckInvariants(nested);
     }
@@ -134,5 +151,5 @@ TEST_P(PropertyTest, InvariantsHoldThroughNestedEvents)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PropertyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

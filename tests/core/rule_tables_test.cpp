@@ -89,10 +89,10 @@ TEST(RuleSetDispatch, LevelsMapToTheirBands)
         int level;
         const char* set;  // nullptr: no rule set
     } cases[] = {
-        {-1, nullptr}, {0, nullptr}, {1, "NiVeL01"}, {2, "NiVeL01"}, {3, "NiVeL02"}, {5, "NiVeL02"},
-        {6, "NiVeL03"}, {8, "NiVeL03"}, {9, "NiVeL04"}, {12, "NiVeL04"}, {13, "NiVeL05"}, {15, "NiVeL05"},
-        {16, "NiVeL06"}, {19, "NiVeL06"}, {20, "NiVeL07"}, {22, "NiVeL07"}, {23, "NiVeL08"}, {25, "NiVeL08"},
-        {26, nullptr}, {100, nullptr},
+        {-1, nullptr},   {0, nullptr},    {1, "NiVeL01"},  {2, "NiVeL01"},  {3, "NiVeL02"},
+        {5, "NiVeL02"},  {6, "NiVeL03"},  {8, "NiVeL03"},  {9, "NiVeL04"},  {12, "NiVeL04"},
+        {13, "NiVeL05"}, {15, "NiVeL05"}, {16, "NiVeL06"}, {19, "NiVeL06"}, {20, "NiVeL07"},
+        {22, "NiVeL07"}, {23, "NiVeL08"}, {25, "NiVeL08"}, {26, nullptr},   {100, nullptr},
     };
     for (const auto& c : cases) {
         const RuleSet* set = RuleSetForLevel(c.level);
@@ -192,7 +192,7 @@ TEST(RuleTables, SessionOperationsApplyTheirOwnTable)
         Op op;
         int level;
     } cases[] = {
-        {&GameSession::NiVeL01, 1}, {&GameSession::NiVeL02, 4}, {&GameSession::NiVeL03, 7},
+        {&GameSession::NiVeL01, 1},  {&GameSession::NiVeL02, 4},  {&GameSession::NiVeL03, 7},
         {&GameSession::NiVeL04, 10}, {&GameSession::NiVeL05, 14}, {&GameSession::NiVeL06, 17},
         {&GameSession::NiVeL07, 21}, {&GameSession::NiVeL08, 24},
     };
@@ -212,5 +212,5 @@ TEST(RuleTables, SessionOperationsApplyTheirOwnTable)
     }
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

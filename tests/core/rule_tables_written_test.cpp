@@ -96,14 +96,20 @@ std::vector<std::string> SplitSteps(const std::string& row)
 std::string Describe(const RuleStep& s)
 {
     const auto set = [](const SetStep& t) {
-        return std::string(t.kind == StepKind::SetDark ? "D" : t.kind == StepKind::SetLit ? "L" : "?") +
-               std::to_string(t.latch);
+        return std::string(t.kind == StepKind::SetDark  ? "D"
+                           : t.kind == StepKind::SetLit ? "L"
+                                                        : "?")
+               + std::to_string(t.latch);
     };
     switch (s.kind) {
-    case StepKind::Toggle: return "T" + std::to_string(s.latch);
-    case StepKind::SetDark: return "D" + std::to_string(s.latch);
-    case StepKind::SetLit: return "L" + std::to_string(s.latch);
-    case StepKind::RandomToggle: return "R";
+    case StepKind::Toggle:
+        return "T" + std::to_string(s.latch);
+    case StepKind::SetDark:
+        return "D" + std::to_string(s.latch);
+    case StepKind::SetLit:
+        return "L" + std::to_string(s.latch);
+    case StepKind::RandomToggle:
+        return "R";
     case StepKind::IfLit:
         return "if Lit(" + std::to_string(s.latch) + ") then " + set(s.whenLit) + " else " + set(s.whenDark);
     }
@@ -112,9 +118,9 @@ std::string Describe(const RuleStep& s)
 
 const RuleSet* ConstantTable(const std::string& name)
 {
-    for (const RuleSet* set : {&rule_tables::NiVeL01, &rule_tables::NiVeL02, &rule_tables::NiVeL03,
-                               &rule_tables::NiVeL04, &rule_tables::NiVeL05, &rule_tables::NiVeL06,
-                               &rule_tables::NiVeL07, &rule_tables::NiVeL08})
+    for (const RuleSet* set :
+         {&rule_tables::NiVeL01, &rule_tables::NiVeL02, &rule_tables::NiVeL03, &rule_tables::NiVeL04,
+          &rule_tables::NiVeL05, &rule_tables::NiVeL06, &rule_tables::NiVeL07, &rule_tables::NiVeL08})
         if (name == set->name)
             return set;
     return nullptr;
@@ -147,8 +153,8 @@ TEST(RuleTablesAsWritten, TheParserReadsEveryKindAndRejectsNonsense)
     EXPECT_EQ(Describe(*ParseStep("L12")), "L12");
     EXPECT_EQ(Describe(*ParseStep("R")), "R");
     EXPECT_EQ(Describe(*ParseStep("if Lit(10) then D10 else L8")), "if Lit(10) then D10 else L8");
-    for (const char* bad : {"", "X3", "T", "T16", "T0", "T3x", "if Lit(10) then T10 else D8", "if Lit(10) then D10",
-                            "R1"})
+    for (const char* bad :
+         {"", "X3", "T", "T16", "T0", "T3x", "if Lit(10) then T10 else D8", "if Lit(10) then D10", "R1"})
         EXPECT_FALSE(ParseStep(bad).has_value()) << bad;
 }
 
@@ -169,5 +175,5 @@ TEST(RuleTablesAsWritten, LevelsAreServedByTheirRuleSets)
         EXPECT_EQ(RuleSetForLevel(level), nullptr) << level;
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

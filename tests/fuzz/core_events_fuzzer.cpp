@@ -30,13 +30,16 @@ constexpr int kMaxDepth = 16;  // as deep as the desktop's pump nests input
 // Every draw of the game comes from the input.
 class InputRandom : public RandomSource {
 public:
-    explicit InputRandom(FuzzedDataProvider& input) : input_(input) {}
+    explicit InputRandom(FuzzedDataProvider& input)
+        : input_(input)
+    {
+    }
     void SeedFromClock() override {}
     float Next() override
     {
         constexpr std::uint32_t kSteps = 1u << 24;  // the floats of [0, 1) a 24-bit source gives
-        return static_cast<float>(input_.ConsumeIntegralInRange<std::uint32_t>(0, kSteps - 1)) /
-               static_cast<float>(kSteps);
+        return static_cast<float>(input_.ConsumeIntegralInRange<std::uint32_t>(0, kSteps - 1))
+               / static_cast<float>(kSteps);
     }
 
 private:
@@ -45,7 +48,10 @@ private:
 
 class FuzzView : public HostView {
 public:
-    FuzzView(FuzzedDataProvider& input) : input_(input) {}
+    FuzzView(FuzzedDataProvider& input)
+        : input_(input)
+    {
+    }
 
     void ShowLatches(const LatchBoard& b) override { board = b; }
     void ShowLevel(const std::string&) override {}
@@ -150,8 +156,8 @@ private:
     bool locked = true, banner = false, armed = false, timer = false;
 };
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto wave = vantrel::ParseWaveImage(bytes);
     if (!wave)
         return 0;
-    const bool formatOk = (wave->channels == 1 || wave->channels == 2) &&
-                          (wave->bitsPerSample == 8 || wave->bitsPerSample == 16) && wave->sampleRate > 0;
-    const bool inside = !wave->samples.empty() && wave->samples.data() >= data &&
-                        wave->samples.data() + wave->samples.size() <= data + size;
+    const bool formatOk = (wave->channels == 1 || wave->channels == 2)
+                          && (wave->bitsPerSample == 8 || wave->bitsPerSample == 16) && wave->sampleRate > 0;
+    const bool inside = !wave->samples.empty() && wave->samples.data() >= data
+                        && wave->samples.data() + wave->samples.size() <= data + size;
     if (!formatOk || !inside) {
         std::fprintf(stderr, "bad image: %d channels, %d bits, %d Hz, samples %s\n", wave->channels,
                      wave->bitsPerSample, wave->sampleRate, inside ? "inside" : "outside the input");

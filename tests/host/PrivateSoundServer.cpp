@@ -26,7 +26,7 @@ bool ServerAnswers(const QString& address)
     return info.waitForFinished(2000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
 }
 
-} // namespace
+}  // namespace
 
 PrivateSoundServer::~PrivateSoundServer()
 {
@@ -44,8 +44,8 @@ bool PrivateSoundServer::Start(QString& why)
     env.insert("HOME", dir_.path());  // keeps the server's state files out of the real home
     server_.setProcessEnvironment(env);
     server_.setProgram("pulseaudio");
-    server_.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                          "--realtime=no", "--high-priority=no", "--log-target=stderr",
+    server_.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--realtime=no",
+                          "--high-priority=no", "--log-target=stderr",
                           "--load=module-null-sink sink_name=vsink norewinds=1",
                           "--load=module-native-protocol-unix auth-anonymous=1 socket=" + dir_.path() + "/native"});
     server_.setStandardOutputFile(QProcess::nullDevice());
@@ -105,8 +105,8 @@ SinkRecorder::~SinkRecorder()
 bool SinkRecorder::Start(const QString& server, QString& why)
 {
     DieWithParent(parec_);
-    parec_.start("parec", {"-s", server, "-d", "vsink.monitor", "--format=s16le",
-                           "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20"});
+    parec_.start("parec", {"-s", server, "-d", "vsink.monitor", "--format=s16le", "--rate=" + QString::number(kRate),
+                           "--channels=1", "--latency-msec=20"});
     if (!parec_.waitForStarted(3000)) {
         why = "parec did not start: " + parec_.errorString();
         return false;
@@ -158,4 +158,4 @@ void RunFor(SinkRecorder& recorder, int ms)
     recorder.Drain();
 }
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

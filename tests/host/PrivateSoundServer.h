@@ -53,4 +53,4 @@ private:
 // Lets Qt's event loop and the recorder run for `ms` milliseconds.
 void RunFor(SinkRecorder& recorder, int ms);
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -191,7 +191,10 @@ TEST(PumpEvents, RunsWaitingWorkNestedThenReturns)
 {
     const PumpCase cases[] = {
         {"a posted call",
-         [](PumpRig& rig) { QMetaObject::invokeMethod(&rig, [&rig] { rig.Ran(); }, Qt::QueuedConnection); }},
+         [](PumpRig& rig) {
+             QMetaObject::invokeMethod(
+                 &rig, [&rig] { rig.Ran(); }, Qt::QueuedConnection);
+         }},
         {"a due timer",
          [](PumpRig& rig) {
              QTimer::singleShot(5, &rig, [&rig] { rig.Ran(); });
@@ -211,7 +214,11 @@ TEST(PumpEvents, RunsWaitingWorkNestedThenReturns)
         {"a call posted by a posted call",
          [](PumpRig& rig) {
              QMetaObject::invokeMethod(
-                 &rig, [&rig] { QMetaObject::invokeMethod(&rig, [&rig] { rig.Ran(); }, Qt::QueuedConnection); },
+                 &rig,
+                 [&rig] {
+                     QMetaObject::invokeMethod(
+                         &rig, [&rig] { rig.Ran(); }, Qt::QueuedConnection);
+                 },
                  Qt::QueuedConnection);
          }},
     };
@@ -306,8 +313,8 @@ TEST(Settings, FileFollowsXdgConfigHomeThenHomeAndIsNoneWithoutEither)
             qunsetenv(name);
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.xdgConfigHome ? c.xdgConfigHome : "(unset)") + " / " +
-                     (c.home ? c.home : "(unset)"));
+        SCOPED_TRACE(std::string(c.xdgConfigHome ? c.xdgConfigHome : "(unset)") + " / "
+                     + (c.home ? c.home : "(unset)"));
         set("XDG_CONFIG_HOME", c.xdgConfigHome);
         set("HOME", c.home);
         EXPECT_EQ(QtSettingsStore::FilePath("Brennow", "Vantrel"), c.path);
@@ -570,8 +577,8 @@ int NoApplication()
     return failures;
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel
 
 int main(int argc, char** argv)
 {

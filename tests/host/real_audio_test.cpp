@@ -334,8 +334,8 @@ TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
     RecordProperty("ms_until_heard_again", static_cast<int>(back.elapsed()));
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel
 
 int main(int argc, char** argv)
 {

@@ -56,5 +56,5 @@ TEST(PlayCue, SwallowsAFailingAppInfo)
     EXPECT_TRUE(host.log.isEmpty());
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

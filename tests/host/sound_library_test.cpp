@@ -18,7 +18,10 @@ struct Found {
 TEST(SoundLibrary, FindsEachSoundIgnoringCase)
 {
     const Found cases[] = {
-        {"Quorbe01", 11025, 6295}, {"quorbe02", 11025, 6006}, {"QUORBE03", 8000, 14171}, {"QuOrBe04", 11025, 606},
+        {"Quorbe01", 11025, 6295},
+        {"quorbe02", 11025, 6006},
+        {"QUORBE03", 8000, 14171},
+        {"QuOrBe04", 11025, 606},
     };
     SoundLibrary library;
     for (const Found& c : cases) {
@@ -44,10 +47,9 @@ TEST(PcmFormat, BytesForMsCountsWholeFrames)
         int ms;
         qsizetype bytes;
     } cases[] = {
-        {{11025, 1, 8}, 250, 2756},     // 2756.25 frames
-        {{8000, 1, 8}, 250, 2000},
-        {{11025, 2, 16}, 250, 2756 * 4},
-        {{44100, 2, 16}, 1, 44 * 4},    // 44.1 frames, never half a frame
+        {{11025, 1, 8}, 250, 2756},  // 2756.25 frames
+        {{8000, 1, 8}, 250, 2000},   {{11025, 2, 16}, 250, 2756 * 4},
+        {{44100, 2, 16}, 1, 44 * 4},  // 44.1 frames, never half a frame
         {{22050, 1, 16}, 0, 0},
     };
     for (const auto& c : cases) {
@@ -67,5 +69,5 @@ TEST(SoundLibrary, FindsNothingElse)
     EXPECT_EQ(library.Find(":/", "Quorbe01"), nullptr);
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

@@ -94,8 +94,8 @@ TEST(WaveImage, ReadsFormatAndExactlyTheSampleData)
         {"plain 8-bit mono", Riff({Chunk("fmt ", Format(1, 1, 11025, 8)), Chunk("data", Samples(10))}), 1, 11025, 8,
          Samples(10)},
         {"odd data, fill byte, then a LIST chunk",
-         Riff({Chunk("fmt ", Format(1, 1, 11025, 8)), Chunk("data", odd), Chunk("LIST", Bytes(24, 'x'))}), 1, 11025,
-         8, odd},
+         Riff({Chunk("fmt ", Format(1, 1, 11025, 8)), Chunk("data", odd), Chunk("LIST", Bytes(24, 'x'))}), 1, 11025, 8,
+         odd},
         {"odd chunk before the format",
          Riff({Chunk("JUNK", Bytes(3, 0xEE)), Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(4))}), 1,
          8000, 8, Samples(4)},
@@ -128,7 +128,8 @@ TEST(WaveImage, ReadsFormatAndExactlyTheSampleData)
          }(),
          1, 8000, 8, Samples(5)},
         {"a second format chunk is not read",
-         Riff({Chunk("fmt ", Format(1, 1, 11025, 8)), Chunk("data", Samples(8)), Chunk("fmt ", Format(1, 2, 44100, 16))}),
+         Riff({Chunk("fmt ", Format(1, 1, 11025, 8)), Chunk("data", Samples(8)),
+               Chunk("fmt ", Format(1, 2, 44100, 16))}),
          1, 11025, 8, Samples(8)},
         {"16-bit stereo keeps whole frames only",
          Riff({Chunk("fmt ", Format(1, 2, 44100, 16)), Chunk("data", Samples(10))}), 2, 44100, 16, Samples(8)},
@@ -193,5 +194,5 @@ TEST(WaveImage, TurnsDownWhatItCannotPlay)
     }
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

@@ -46,8 +46,14 @@ public:
     QList<int> soundDepths;  // pump depth at each sound
 };
 
-inline QRect ToRect(const panel::Box& box) { return {box.x, box.y, box.w, box.h}; }
-inline QPoint Centre(const panel::Box& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
+inline QRect ToRect(const panel::Box& box)
+{
+    return {box.x, box.y, box.w, box.h};
+}
+inline QPoint Centre(const panel::Box& box)
+{
+    return {box.x + box.w / 2, box.y + box.h / 2};
+}
 
 // The board after key k at level 1, worked out from the rule table alone.
 inline LatchBoard AfterPress(LatchBoard board, int k)
@@ -113,4 +119,4 @@ protected:
     std::function<void()> aboutAction;  // what "opening About" does, if anything
 };
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -77,7 +77,10 @@ namespace {
 // A connection of its own to the test's X server, closed when it goes.
 class XcbConnection {
 public:
-    XcbConnection() : connection_(xcb_connect(nullptr, nullptr)) {}
+    XcbConnection()
+        : connection_(xcb_connect(nullptr, nullptr))
+    {
+    }
     ~XcbConnection() { xcb_disconnect(connection_); }
     XcbConnection(const XcbConnection&) = delete;
     XcbConnection& operator=(const XcbConnection&) = delete;
@@ -101,7 +104,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-} // namespace
+}  // namespace
 
 QImage GrabDevicePixels(const QRect& area)
 {
@@ -139,8 +142,8 @@ QRect XWindowGeometry(unsigned long window)
         return {};
     const auto id = static_cast<xcb_window_t>(window);
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), id), nullptr);
-    xcb_translate_coordinates_reply_t* origin =
-        xcb_translate_coordinates_reply(x.get(), xcb_translate_coordinates(x.get(), id, x.Root(), 0, 0), nullptr);
+    xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+        x.get(), xcb_translate_coordinates(x.get(), id, x.Root(), 0, 0), nullptr);
     QRect r;
     if (geometry && origin)
         r = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
@@ -193,4 +196,4 @@ bool SendDeleteWindow(unsigned long window)
     return true;
 }
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

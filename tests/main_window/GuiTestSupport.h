@@ -46,4 +46,4 @@ PointerImage CurrentPointerImage();
 // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
 bool SendDeleteWindow(unsigned long window);
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -64,5 +64,5 @@ TEST_F(Form1Accessibility, NothingIsBuiltOrSentWhileNoAssistiveTechnologyListens
     EXPECT_TRUE(panel->PartsMade());
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

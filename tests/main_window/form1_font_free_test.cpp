@@ -35,7 +35,7 @@ Fn Real(const char* name)
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
 }
 
-} // namespace
+}  // namespace
 
 // Only the pointer-sized shapes matter here; the real prototypes stay out so
 // that nothing else in this file can call these libraries by accident.
@@ -92,7 +92,8 @@ TEST(Form1FontFree, FirstPaintUsesNoFontLibrary)
     testing::RecordingHostServices host;
     QElapsedTimer clock;
     clock.start();
-    Form1 form(host, [] {}, [] { return std::uint64_t{20240601}; });
+    Form1 form(
+        host, [] {}, [] { return std::uint64_t{20240601}; });
     PaintWatch watch;
     form.installEventFilter(&watch);
     form.Load();
@@ -110,8 +111,8 @@ TEST(Form1FontFree, FirstPaintUsesNoFontLibrary)
         << FontCalls().join(u' ').toStdString();
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel
 
 int main(int argc, char** argv)
 {

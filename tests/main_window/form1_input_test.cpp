@@ -68,7 +68,8 @@ TEST_F(Form1Input, DoubleClickPressesOnce)
 {
     const LatchBoard want = AfterPress(form->Session().board, 5);
     const QPoint at = Global(Centre(panel::KeyBox(5)));
-    ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(at) + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
+    ASSERT_TRUE(
+        Xdotool(QStringList{"mousemove"} + At(at) + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
     Settle(300);
     EXPECT_EQ(KeyClicks(), 1);
     EXPECT_EQ(form->Session().board, want);
@@ -144,23 +145,23 @@ struct KeyCase {
 
 class Form1Keys : public Form1Input, public ::testing::WithParamInterface<KeyCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Keysyms, Form1Keys,
-    ::testing::Values(KeyCase{"KP_Add", Effect::Up}, KeyCase{"plus", Effect::Up}, KeyCase{"equal", Effect::Up},
-                      KeyCase{"ctrl+equal", Effect::Up}, KeyCase{"KP_Subtract", Effect::Down},
-                      KeyCase{"minus", Effect::Down}, KeyCase{"underscore", Effect::Down},
-                      KeyCase{"alt+minus", Effect::Down}, KeyCase{"End", Effect::About},
-                      KeyCase{"KP_End", Effect::About}, KeyCase{"a", Effect::Nothing},
-                      KeyCase{"KP_Enter", Effect::Nothing}, KeyCase{"Return", Effect::Nothing},
-                      KeyCase{"Home", Effect::Nothing}, KeyCase{"KP_Multiply", Effect::Nothing},
-                      KeyCase{"space", Effect::Nothing}, KeyCase{"Tab", Effect::Nothing}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) {
-        std::string name = info.param.keysym;
-        for (char& c : name)
-            if (c == '+')
-                c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Keysyms, Form1Keys,
+                         ::testing::Values(KeyCase{"KP_Add", Effect::Up}, KeyCase{"plus", Effect::Up},
+                                           KeyCase{"equal", Effect::Up}, KeyCase{"ctrl+equal", Effect::Up},
+                                           KeyCase{"KP_Subtract", Effect::Down}, KeyCase{"minus", Effect::Down},
+                                           KeyCase{"underscore", Effect::Down}, KeyCase{"alt+minus", Effect::Down},
+                                           KeyCase{"End", Effect::About}, KeyCase{"KP_End", Effect::About},
+                                           KeyCase{"a", Effect::Nothing}, KeyCase{"KP_Enter", Effect::Nothing},
+                                           KeyCase{"Return", Effect::Nothing}, KeyCase{"Home", Effect::Nothing},
+                                           KeyCase{"KP_Multiply", Effect::Nothing}, KeyCase{"space", Effect::Nothing},
+                                           KeyCase{"Tab", Effect::Nothing}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             std::string name = info.param.keysym;
+                             for (char& c : name)
+                                 if (c == '+')
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_P(Form1Keys, KeyDoesWhatItNames)
 {
@@ -303,5 +304,5 @@ TEST_F(Form1Input, Pointers)
     EXPECT_FALSE(form->CoverPointerIsHand());
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -14,7 +14,10 @@ namespace {
 
 using panel::Box;
 
-QRgb Rgb(const panel::Rgb& c) { return qRgb(c.r, c.g, c.b); }
+QRgb Rgb(const panel::Rgb& c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
 
 class Form1Render : public Form1Fixture {
 protected:
@@ -213,7 +216,8 @@ struct LevelCase {
 class Form1LevelWidth : public Form1Render, public ::testing::WithParamInterface<LevelCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Levels, Form1LevelWidth,
-                         ::testing::Values(LevelCase{"7", 1}, LevelCase{"12", 2}, LevelCase{"25", 2}, LevelCase{"1", 1}));
+                         ::testing::Values(LevelCase{"7", 1}, LevelCase{"12", 2}, LevelCase{"25", 2},
+                                           LevelCase{"1", 1}));
 
 TEST_P(Form1LevelWidth, TextFitsItsCellsFromX98)
 {
@@ -313,5 +317,5 @@ TEST_F(Form1Render, AboutIconAtItsPlace)
     EXPECT_EQ(matching, opaque);
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

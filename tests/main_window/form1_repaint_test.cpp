@@ -10,7 +10,6 @@
 namespace vantrel::testing {
 namespace {
 
-
 // Records the region of every paint event the window gets.
 class PaintRecorder : public QObject {
 public:
@@ -101,11 +100,12 @@ struct PressCase {
 
 class Form1RepaintPress : public Form1Repaint, public ::testing::WithParamInterface<PressCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, Form1RepaintPress,
-    ::testing::Values(PressCase{"Key5", "#.#../...../....#", 5}, PressCase{"Key1", "#.#../...../....#", 1},
-                      PressCase{"Key13", "#.#../.#.#./....#", 13}, PressCase{"Key8", "...../..#../....#", 8}),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, Form1RepaintPress,
+                         ::testing::Values(PressCase{"Key5", "#.#../...../....#", 5},
+                                           PressCase{"Key1", "#.#../...../....#", 1},
+                                           PressCase{"Key13", "#.#../.#.#./....#", 13},
+                                           PressCase{"Key8", "...../..#../....#", 8}),
+                         [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 // A key press that leaves the safe locked repaints the lights it changed and
 // nothing else.
@@ -189,14 +189,15 @@ TEST_F(Form1Repaint, IdleWindowPaintsNothingAndRunsNoTimer)
 TEST_F(Form1Repaint, PlayerArrivedComesOnceWhenThePointerFirstComes)
 {
     ASSERT_TRUE(Xdotool({"mousemove", "1200", "1000"}));
-    Form1 second(host, [] {}, [] { return std::uint64_t{7}; });
+    Form1 second(
+        host, [] {}, [] { return std::uint64_t{7}; });
     second.move(600, 300);
     PaintRecorder secondPainted;
     second.installEventFilter(&secondPainted);
     QList<int> paintsWhenSignalled;
-    QObject::connect(&second, &Form1::PlayerArrived, &second,
-                     [&] { paintsWhenSignalled << static_cast<int>(secondPainted.regions.size()); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &second, &Form1::PlayerArrived, &second,
+        [&] { paintsWhenSignalled << static_cast<int>(secondPainted.regions.size()); }, Qt::QueuedConnection);
     second.Load();
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
@@ -213,5 +214,5 @@ TEST_F(Form1Repaint, PlayerArrivedComesOnceWhenThePointerFirstComes)
     EXPECT_GE(paintsWhenSignalled.front(), 1) << "announced before the first picture";
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

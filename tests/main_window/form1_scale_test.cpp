@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kScale = 2;
 
-QRgb Rgb(const panel::Rgb& c) { return qRgb(c.r, c.g, c.b); }
-
+QRgb Rgb(const panel::Rgb& c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
 
 class Form1Scaled : public Form1Fixture {
 protected:
@@ -75,12 +77,11 @@ struct Scene {
 
 class Form1ScaledPanel : public Form1Scaled, public ::testing::WithParamInterface<Scene> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, Form1ScaledPanel,
-    ::testing::Values(Scene{"Dealt", nullptr, nullptr, true, false, false},
-                      Scene{"FourLitLevel12", "#..../..#../.#..#", "12", true, false, false},
-                      Scene{"UnlockedAndArmed", "...../...../.....", "7", false, true, true}),
-    [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, Form1ScaledPanel,
+                         ::testing::Values(Scene{"Dealt", nullptr, nullptr, true, false, false},
+                                           Scene{"FourLitLevel12", "#..../..#../.#..#", "12", true, false, false},
+                                           Scene{"UnlockedAndArmed", "...../...../.....", "7", false, true, true}),
+                         [](const ::testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
 
 // The whole panel is the natural-size panel with each pixel doubled: the
 // picture, the bezel, the lights, the status box, the cover, the document
@@ -142,8 +143,9 @@ TEST_P(Form1ScaledPanel, IsTheNaturalSizePanelInExact2x2Blocks)
 TEST_F(Form1Scaled, AboutIconIsTheDocumentIconDoubled)
 {
     const QImage icon = assets::DocumentIcon().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage shot = GrabDevicePixels(QRect(ClientOrigin() + kScale * QPoint(panel::kAboutIcon.x, panel::kAboutIcon.y),
-                                               QSize(panel::kAboutIcon.w, panel::kAboutIcon.h) * kScale));
+    const QImage shot = GrabDevicePixels(
+        QRect(ClientOrigin() + kScale * QPoint(panel::kAboutIcon.x, panel::kAboutIcon.y),
+              QSize(panel::kAboutIcon.w, panel::kAboutIcon.h) * kScale));
     ASSERT_EQ(shot.size(), icon.size() * kScale);
     int wrong = 0;
     for (int y = 0; y < icon.height(); ++y)
@@ -234,13 +236,14 @@ TEST_F(Form1Scaled, HandPointerIsTheStoredHandDoubled)
     const QImage mask = stored.mask().toImage();
     ASSERT_EQ(bits.size(), QSize(32, 32));
 
-    ASSERT_TRUE(Xdotool({"mousemove", QString::number(ClientOrigin().x() + 188),
-                         QString::number(ClientOrigin().y() + 252)}));
+    ASSERT_TRUE(
+        Xdotool({"mousemove", QString::number(ClientOrigin().x() + 188), QString::number(ClientOrigin().y() + 252)}));
     PointerImage pointer;
     ASSERT_TRUE(WaitUntil([&] {
         pointer = CurrentPointerImage();
         return pointer.image.size() == bits.size() * kScale;
-    })) << "pointer is " << pointer.image.width() << " x " << pointer.image.height();
+    })) << "pointer is "
+        << pointer.image.width() << " x " << pointer.image.height();
     EXPECT_EQ(pointer.hotSpot, stored.hotSpot() * kScale);
 
     int wrong = 0;
@@ -255,5 +258,5 @@ TEST_F(Form1Scaled, HandPointerIsTheStoredHandDoubled)
     EXPECT_EQ(wrong, 0);
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -55,7 +55,8 @@ TEST(Form1OnWayland, NeitherReadsNorWritesTheSavedPlace)
         conf.setValue("Left", "4500");
     }
     NotingHost host;
-    Form1 form(host, [] {}, [] { return std::uint64_t{20240601}; });
+    Form1 form(
+        host, [] {}, [] { return std::uint64_t{20240601}; });
     form.Load();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -70,5 +71,5 @@ TEST(Form1OnWayland, NeitherReadsNorWritesTheSavedPlace)
     EXPECT_EQ(conf.value("Left").toString().toStdString(), "4500");
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

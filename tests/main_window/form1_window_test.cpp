@@ -135,8 +135,10 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
         QCoreApplication::exit(2);
     });
     watchdog.start(10000);
-    QTimer::singleShot(0, [&] { XdotoolDetached(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(5))))
-                                                 + QStringList{"click", "--delay", "0", "1"}); });
+    QTimer::singleShot(0, [&] {
+        XdotoolDetached(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(5))))
+                        + QStringList{"click", "--delay", "0", "1"});
+    });
     const int status = QApplication::exec();
     EXPECT_FALSE(watchdogFired);
     EXPECT_EQ(status, 0);
@@ -148,5 +150,5 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
     EXPECT_FALSE(form->CountdownTimerActive());
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

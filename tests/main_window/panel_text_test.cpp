@@ -84,12 +84,13 @@ struct SansCase {
 
 class PanelTextSans : public ::testing::TestWithParam<SansCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PanelTextSans,
-    ::testing::Values(SansCase{assets::kCountdownFace, 13, "3:20"}, SansCase{assets::kCountdownFace, 13, "03:19"},
-                      SansCase{assets::kCountdownFace, 13, "0123456789:"},
-                      SansCase{assets::kCaptionFace, 11, "Locked"}, SansCase{assets::kCaptionFace, 11, "Unlocked"},
-                      SansCase{assets::kCaptionFace, 11, "ACCESS AUTORIZED"}));
+INSTANTIATE_TEST_SUITE_P(Texts, PanelTextSans,
+                         ::testing::Values(SansCase{assets::kCountdownFace, 13, "3:20"},
+                                           SansCase{assets::kCountdownFace, 13, "03:19"},
+                                           SansCase{assets::kCountdownFace, 13, "0123456789:"},
+                                           SansCase{assets::kCaptionFace, 11, "Locked"},
+                                           SansCase{assets::kCaptionFace, 11, "Unlocked"},
+                                           SansCase{assets::kCaptionFace, 11, "ACCESS AUTORIZED"}));
 
 TEST_P(PanelTextSans, MatchesTheFontDrawnByQt)
 {
@@ -150,5 +151,5 @@ TEST_P(PanelTextLevel, MatchesTheTerminusFileDrawnByQt)
     EXPECT_EQ(DifferingPixels(FromMasks(font, text), drawn), 0);
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

@@ -52,22 +52,21 @@ class PlacementBounds : public PlacementTest, public ::testing::WithParamInterfa
 // is replaced by the fallback. Each edge is judged on its own.
 INSTANTIATE_TEST_SUITE_P(
     Edges, PlacementBounds,
-    ::testing::Values(
-        EdgeCase{"TopOverhangStays", "-150", "1000", -150.0f, 1000.0f},
-        EdgeCase{"TopPastOverhang", "-151", "1000", 1350.0f, 1000.0f},
-        EdgeCase{"TopAtBottomMarginStays", "15060", "1000", 15060.0f, 1000.0f},   // H - 300
-        EdgeCase{"TopPastBottomMargin", "15061", "1000", 1350.0f, 1000.0f},       // H - 299
-        EdgeCase{"LeftOverhangStays", "1000", "-600", 1000.0f, -600.0f},
-        EdgeCase{"LeftPastOverhang", "1000", "-601", 1000.0f, 3840.0f},
-        EdgeCase{"LeftAtRightMarginStays", "1000", "18600", 1000.0f, 18600.0f},  // W - 600
-        EdgeCase{"LeftPastRightMargin", "1000", "18601", 1000.0f, 3840.0f},      // W - 599
-        EdgeCase{"BothOff", "99999", "-99999", 1350.0f, 3840.0f},
-        EdgeCase{"TooHighTopKeepsLeft", "20000", "4500", 1350.0f, 4500.0f},
-        EdgeCase{"NonNumericLeftKeepsFallback", "3000", "abc", 3000.0f, 3840.0f},
-        EdgeCase{"NonNumericTop", "12x", "4500", 1350.0f, 4500.0f},
-        EdgeCase{"EmptyValues", "", "", 1350.0f, 3840.0f},
-        EdgeCase{"SpacesAround", " 3000 ", "4500", 3000.0f, 4500.0f},
-        EdgeCase{"Fraction", "3000.5", "4500.25", 3000.5f, 4500.25f}),
+    ::testing::Values(EdgeCase{"TopOverhangStays", "-150", "1000", -150.0f, 1000.0f},
+                      EdgeCase{"TopPastOverhang", "-151", "1000", 1350.0f, 1000.0f},
+                      EdgeCase{"TopAtBottomMarginStays", "15060", "1000", 15060.0f, 1000.0f},  // H - 300
+                      EdgeCase{"TopPastBottomMargin", "15061", "1000", 1350.0f, 1000.0f},      // H - 299
+                      EdgeCase{"LeftOverhangStays", "1000", "-600", 1000.0f, -600.0f},
+                      EdgeCase{"LeftPastOverhang", "1000", "-601", 1000.0f, 3840.0f},
+                      EdgeCase{"LeftAtRightMarginStays", "1000", "18600", 1000.0f, 18600.0f},  // W - 600
+                      EdgeCase{"LeftPastRightMargin", "1000", "18601", 1000.0f, 3840.0f},      // W - 599
+                      EdgeCase{"BothOff", "99999", "-99999", 1350.0f, 3840.0f},
+                      EdgeCase{"TooHighTopKeepsLeft", "20000", "4500", 1350.0f, 4500.0f},
+                      EdgeCase{"NonNumericLeftKeepsFallback", "3000", "abc", 3000.0f, 3840.0f},
+                      EdgeCase{"NonNumericTop", "12x", "4500", 1350.0f, 4500.0f},
+                      EdgeCase{"EmptyValues", "", "", 1350.0f, 3840.0f},
+                      EdgeCase{"SpacesAround", " 3000 ", "4500", 3000.0f, 4500.0f},
+                      EdgeCase{"Fraction", "3000.5", "4500.25", 3000.5f, 4500.25f}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 TEST_P(PlacementBounds, ClampsEachEdge)
@@ -138,5 +137,5 @@ TEST_F(PlacementTest, SavedPlaceComesBackTheSame)
     EXPECT_EQ(ToPixels(Restore()), QPoint(300, 200));
 }
 
-} // namespace
-} // namespace vantrel
+}  // namespace
+}  // namespace vantrel

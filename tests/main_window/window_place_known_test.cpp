@@ -14,20 +14,15 @@ TEST(WindowPlaceKnown, OnlyWherePlacesAreAskedForAndReported)
         const char* platform;
         bool known;
     } cases[] = {
-        {"xcb", true},           // X11, also through XWayland
-        {"windows", true},
-        {"cocoa", true},
-        {"wayland", false},      // a native Wayland client never learns its place
-        {"wayland-egl", false},
-        {"eglfs", false},        // full screen, no window manager
-        {"linuxfb", false},
-        {"offscreen", false},
-        {"minimal", false},
-        {"", false},
+        {"xcb", true},                                                     // X11, also through XWayland
+        {"windows", true},      {"cocoa", true},      {"wayland", false},  // a native Wayland client never learns its
+                                                                           // place
+        {"wayland-egl", false}, {"eglfs", false},                          // full screen, no window manager
+        {"linuxfb", false},     {"offscreen", false}, {"minimal", false}, {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WindowPlaceKnown(QString::fromLatin1(c.platform)), c.known) << c.platform;
 }
 
-} // namespace
-} // namespace vantrel::testing
+}  // namespace
+}  // namespace vantrel::testing

@@ -4,8 +4,8 @@
 
 namespace vantrel::packaging {
 
-CommandResult RunCommand(const QString& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment, int timeoutMs)
+CommandResult RunCommand(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                         int timeoutMs)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -29,7 +29,7 @@ CommandResult RunCommand(const QString& program, const QStringList& arguments,
 QString Describe(const QString& program, const QStringList& arguments, const CommandResult& result)
 {
     return program + ' ' + arguments.join(' ') + "\n--- exit " + QString::number(result.exitCode)
-        + (result.finished ? "" : " (did not finish)") + "\n--- stdout\n" + result.out + "--- stderr\n" + result.err;
+           + (result.finished ? "" : " (did not finish)") + "\n--- stdout\n" + result.out + "--- stderr\n" + result.err;
 }
 
-} // namespace vantrel::packaging
+}  // namespace vantrel::packaging

@@ -22,4 +22,4 @@ CommandResult RunCommand(const QString& program, const QStringList& arguments,
 // "program arg arg" followed by its output streams, for failure messages.
 QString Describe(const QString& program, const QStringList& arguments, const CommandResult& result);
 
-} // namespace vantrel::packaging
+}  // namespace vantrel::packaging

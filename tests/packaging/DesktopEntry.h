@@ -26,4 +26,4 @@ inline QMap<QString, QString> ReadDesktopEntry(const QString& path)
     return entry;
 }
 
-} // namespace vantrel::packaging
+}  // namespace vantrel::packaging

@@ -33,13 +33,17 @@ inline QString SoundModulePath(const QString& moduleDir)
 // Sorted, so that it compares directly with a sorted listing.
 inline QStringList ExpectedFiles(const QString& gamesDir, const QString& moduleDir, const QString& appId)
 {
-    QStringList files{gamesDir + "/vantrel", SoundModulePath(moduleDir), DesktopEntryPath(appId),
-                      MetainfoPath(appId), QStringLiteral("share/man/man6/vantrel.6.gz"),
-                      QStringLiteral("share/doc/vantrel/copyright"), QStringLiteral("share/doc/vantrel/changelog.gz")};
+    QStringList files{gamesDir + "/vantrel",
+                      SoundModulePath(moduleDir),
+                      DesktopEntryPath(appId),
+                      MetainfoPath(appId),
+                      QStringLiteral("share/man/man6/vantrel.6.gz"),
+                      QStringLiteral("share/doc/vantrel/copyright"),
+                      QStringLiteral("share/doc/vantrel/changelog.gz")};
     for (int size : kIconSizes)
         files << IconPath(size, appId);
     files.sort();
     return files;
 }
 
-} // namespace vantrel::packaging
+}  // namespace vantrel::packaging

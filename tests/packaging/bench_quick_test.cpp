@@ -26,8 +26,7 @@ TEST(BenchScript, QuickRunMeasuresVantrelAndTheFloor)
         QStringLiteral(R"(^%2\s+(%1)\s+(%1)x\s+(%1)\s+(%1)\s+(%1)x\s+\d+ \(%1\)\s+\d+ \(%1\)$)").arg(number);
     for (const char* program : {"Vantrel", "floor"}) {
         SCOPED_TRACE(program);
-        const auto match =
-            QRegularExpression(row.arg(program), QRegularExpression::MultilineOption).match(run.out);
+        const auto match = QRegularExpression(row.arg(program), QRegularExpression::MultilineOption).match(run.out);
         ASSERT_TRUE(match.hasMatch()) << qPrintable(report);
         EXPECT_GT(match.captured(1).toDouble(), 0.0) << "start-up time";
         EXPECT_GT(match.captured(3).toDouble(), 0.0) << "start-up CPU";
@@ -45,5 +44,5 @@ TEST(BenchScript, QuickRunMeasuresVantrelAndTheFloor)
     EXPECT_FALSE(run.out.contains("did not change the countdown")) << qPrintable(report);
 }
 
-} // namespace
-} // namespace vantrel::packaging
+}  // namespace
+}  // namespace vantrel::packaging

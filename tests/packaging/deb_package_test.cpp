@@ -36,8 +36,9 @@ protected:
         // first run the "preinstall" target, i.e. rebuild everything that is
         // out of date, while other tests use those programs; naming a
         // generator without that step leaves only the install and the packing.
-        const QStringList arguments{"-G", "DEB", "-D", "CPACK_CMAKE_GENERATOR=Ninja",
-                                    "--config", VANTREL_BUILD_DIR "/CPackConfig.cmake", "-B", work_->path()};
+        const QStringList arguments{
+            "-G", "DEB",        "-D", "CPACK_CMAKE_GENERATOR=Ninja", "--config", VANTREL_BUILD_DIR "/CPackConfig.cmake",
+            "-B", work_->path()};
         const CommandResult built = RunCommand(CPACK_COMMAND, arguments);
         buildReport_ = Describe(CPACK_COMMAND, arguments, built);
         if (!built.finished || built.exitCode != 0)
@@ -106,12 +107,9 @@ TEST_F(DebPackage, FileNameFollowsDebianConvention)
 TEST_F(DebPackage, ControlFields)
 {
     const QMap<QString, QString> expected{
-        {"Package", "vantrel"},
-        {"Version", "1.0.0"},
-        {"Architecture", Architecture()},
-        {"Section", "games"},
-        {"Priority", "optional"},
-        {"Maintainer", "Brennow Softworks <packages@brennow.example>"},
+        {"Package", "vantrel"},           {"Version", "1.0.0"},
+        {"Architecture", Architecture()}, {"Section", "games"},
+        {"Priority", "optional"},         {"Maintainer", "Brennow Softworks <packages@brennow.example>"},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(fields_.value(it.key()), it.value()) << qPrintable(it.key());
@@ -124,8 +122,8 @@ TEST_F(DebPackage, ControlFields)
 TEST_F(DebPackage, DependsOnLibrariesFontsAndQtPlugins)
 {
     const char* const needed[] = {
-        "libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libpulse0",
-        "libxcb1", "qt6-qpa-plugins", "fonts-dejavu-core", "fonts-liberation2",
+        "libc6",     "libstdc++6", "libqt6core6",     "libqt6gui6",        "libqt6widgets6",
+        "libpulse0", "libxcb1",    "qt6-qpa-plugins", "fonts-dejavu-core", "fonts-liberation2",
     };
     const QStringList names = DependNames();
     for (const char* package : needed)
@@ -174,7 +172,8 @@ TEST_F(DebPackage, CopyrightFileCarriesTheLicense)
     EXPECT_TRUE(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
     const auto holder = QRegularExpression("Copyright \\(c\\) (.+)\n").match(licenseText);
     ASSERT_TRUE(holder.hasMatch());
-    EXPECT_TRUE(text.contains("\nFiles: *\nCopyright: " + holder.captured(1) + "\nLicense: Expat\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("\nFiles: *\nCopyright: " + holder.captured(1) + "\nLicense: Expat\n"))
+        << qPrintable(text);
 
     // The stand-alone licence paragraph, its continuation lines unfolded.
     const QString paragraph = QStringLiteral("\n\nLicense: Expat\n");
@@ -224,5 +223,5 @@ TEST_F(DebPackage, DesktopEntryStartsUsrGamesVantrel)
     EXPECT_EQ(entry.value("Exec"), "/usr/games/vantrel");
 }
 
-} // namespace
-} // namespace vantrel::packaging
+}  // namespace
+}  // namespace vantrel::packaging

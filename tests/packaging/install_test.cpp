@@ -209,5 +209,5 @@ TEST_P(Installed, ManualPageHasADateAndTheEnvironment)
 INSTANTIATE_TEST_SUITE_P(Prefixes, Installed, ::testing::Values("/usr", "/opt/vantrel"),
                          [](const auto& info) { return info.index == 0 ? "usr" : "opt"; });
 
-} // namespace
-} // namespace vantrel::packaging
+}  // namespace
+}  // namespace vantrel::packaging

@@ -40,5 +40,5 @@ TEST(Linkage, AudioOutputModuleLinksLibpulseOnly)
     EXPECT_FALSE(libraries.contains("libQt6Widgets.so.6")) << "the module needs no widgets";
 }
 
-} // namespace
-} // namespace vantrel::packaging
+}  // namespace
+}  // namespace vantrel::packaging

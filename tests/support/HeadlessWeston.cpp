@@ -34,10 +34,10 @@ HeadlessWeston::HeadlessWeston(int scale, int width, int height)
     weston_.setStandardOutputFile(runtime_.filePath("weston.log"));
     weston_.setStandardErrorFile(runtime_.filePath("weston.log"), QIODevice::Append);
     // --debug lets a client read the screen back (weston-screenshooter).
-    weston_.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--debug", "--idle-time=0",
-                             "--config=" + ini.fileName(), "--socket=" + socket_,
-                             QStringLiteral("--width=%1").arg(width), QStringLiteral("--height=%1").arg(height),
-                             QStringLiteral("--scale=%1").arg(scale)});
+    weston_.start("weston",
+                  {"--backend=headless-backend.so", "--use-pixman", "--debug", "--idle-time=0",
+                   "--config=" + ini.fileName(), "--socket=" + socket_, QStringLiteral("--width=%1").arg(width),
+                   QStringLiteral("--height=%1").arg(height), QStringLiteral("--scale=%1").arg(scale)});
     if (!weston_.waitForStarted(5000))
         return;
     // Ready once its socket is there and it draws: a screenshot succeeds.
@@ -135,4 +135,4 @@ QPoint FindEnlarged(const QImage& screen, const QImage& picture, int scale)
     return {-1, -1};
 }
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

@@ -46,7 +46,7 @@ private:
 // exactly; (-1, -1) when nowhere. Transparent picture pixels are skipped.
 QPoint FindEnlarged(const QImage& screen, const QImage& picture, int scale);
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing
 
 namespace vantrel::testing {
 
@@ -54,4 +54,4 @@ namespace vantrel::testing {
 // QApplication, which then shows its windows there natively.
 HeadlessWeston& TestWeston();
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

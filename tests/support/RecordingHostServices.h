@@ -20,8 +20,7 @@ public:
             throw std::runtime_error("settings unavailable");
         return values.value(application + "/" + section + "/" + key);
     }
-    void Save(const QString& application, const QString& section, const QString& key,
-              const QString& text) override
+    void Save(const QString& application, const QString& section, const QString& key, const QString& text) override
     {
         saves << application + "/" + section + "/" + key + "=" + text;
         if (failSave)
@@ -104,4 +103,4 @@ public:
     std::function<void()> onPump;
 };
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing

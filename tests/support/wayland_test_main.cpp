@@ -16,9 +16,12 @@ namespace {
 std::unique_ptr<HeadlessWeston> weston;
 }
 
-HeadlessWeston& TestWeston() { return *weston; }
+HeadlessWeston& TestWeston()
+{
+    return *weston;
+}
 
-} // namespace vantrel::testing
+}  // namespace vantrel::testing
 
 int main(int argc, char** argv)
 {

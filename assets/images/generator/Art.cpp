@@ -8,14 +8,13 @@ namespace {
 
 constexpr std::string_view kLetters = ".KRGONPTSDrgYBMCW";
 constexpr QRgb kColours[] = {
-    qRgba(0, 0, 0, 0),       qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),
-    qRgb(128, 128, 0),       qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128),
-    qRgb(192, 192, 192),     qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),
-    qRgb(255, 255, 0),       qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),
-    qRgb(255, 255, 255),
+    qRgba(0, 0, 0, 0), qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
+    qRgb(0, 0, 128),   qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128),
+    qRgb(255, 0, 0),   qRgb(0, 255, 0),     qRgb(255, 255, 0), qRgb(0, 0, 255),     qRgb(255, 0, 255),
+    qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-} // namespace
+}  // namespace
 
 std::uint8_t ArtInk(Canvas& canvas, char letter)
 {
@@ -33,8 +32,8 @@ Canvas CanvasFromArt(const std::vector<std::string_view>& rows)
     for (int y = 0; y < height; ++y) {
         const std::string_view row = rows[static_cast<std::size_t>(y)];
         if (static_cast<int>(row.size()) != width)
-            throw std::logic_error("art row " + std::to_string(y) + " is " +
-                                   std::to_string(row.size()) + " wide, not " + std::to_string(width));
+            throw std::logic_error("art row " + std::to_string(y) + " is " + std::to_string(row.size()) + " wide, not "
+                                   + std::to_string(width));
         for (int x = 0; x < width; ++x)
             if (row[static_cast<std::size_t>(x)] != '.')
                 canvas.set(x, y, ArtInk(canvas, row[static_cast<std::size_t>(x)]));
@@ -51,4 +50,4 @@ Canvas ScaleUp(const Canvas& source, int factor)
     return out;
 }
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

@@ -21,4 +21,4 @@ std::uint8_t ArtInk(Canvas& canvas, char letter);
 // Nearest-neighbour enlargement by an integer factor.
 Canvas ScaleUp(const Canvas& source, int factor);
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

@@ -53,8 +53,8 @@ int Shade(int sx, int sy)
     const std::int64_t slope = std::clamp<std::int64_t>((kWidth / 2 - depth) * 3000 / kWidth, -1000, 1000);
 
     std::int64_t v = 138;
-    v += facing * 40 / 1000;                    // lit side lighter overall
-    v += facing * slope * 50 / 1000000;         // bevels catch or lose the light
+    v += facing * 40 / 1000;             // lit side lighter overall
+    v += facing * slope * 50 / 1000000;  // bevels catch or lose the light
     // A thin bright crest along the middle of the lit sides.
     const std::int64_t crest = std::abs(depth - kWidth / 2);
     if (crest < kSub && facing > 0)
@@ -68,7 +68,7 @@ QRgb Steel(int grey)
     return qRgb(std::max(0, grey - 6), grey, std::min(255, grey + 8));
 }
 
-} // namespace
+}  // namespace
 
 void DrawBezel(Canvas& canvas)
 {
@@ -95,4 +95,4 @@ void DrawBezel(Canvas& canvas)
     }
 }
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

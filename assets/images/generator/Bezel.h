@@ -9,4 +9,4 @@ namespace vantrel::imagegen {
 // only, so every machine produces the same pixels.
 void DrawBezel(Canvas& canvas);
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

@@ -7,7 +7,9 @@
 namespace vantrel::imagegen {
 
 Canvas::Canvas(int width, int height, std::vector<QRgb> palette, std::uint8_t fill)
-    : width_(width), height_(height), palette_(std::move(palette)),
+    : width_(width),
+      height_(height),
+      palette_(std::move(palette)),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
 {
 }
@@ -64,8 +66,8 @@ void Canvas::vline(int x, int y0, int y1, std::uint8_t index)
         set(x, y, index);
 }
 
-void Canvas::blitArt(int x, int y, const std::vector<std::string_view>& rows,
-                     std::string_view key, const std::vector<std::uint8_t>& indices)
+void Canvas::blitArt(int x, int y, const std::vector<std::string_view>& rows, std::string_view key,
+                     const std::vector<std::uint8_t>& indices)
 {
     if (key.size() != indices.size())
         throw std::invalid_argument("art key and indices differ in length");
@@ -94,4 +96,4 @@ QImage Canvas::toImage() const
     return image;
 }
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

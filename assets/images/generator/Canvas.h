@@ -34,8 +34,8 @@ public:
     // Draws rows of characters at (x, y); each character is looked up in
     // `key` and a space in the key's position means "leave the pixel".
     // `key` pairs characters with palette indices: key[i] -> indices[i].
-    void blitArt(int x, int y, const std::vector<std::string_view>& rows,
-                 std::string_view key, const std::vector<std::uint8_t>& indices);
+    void blitArt(int x, int y, const std::vector<std::string_view>& rows, std::string_view key,
+                 const std::vector<std::uint8_t>& indices);
 
     QImage toImage() const;
 
@@ -46,4 +46,4 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

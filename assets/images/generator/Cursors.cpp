@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace vantrel::imagegen {
+
+// Laid out by hand, one row per line.
+// clang-format off
 namespace {
 
 namespace cursor = vantrel::assets::cursor;
@@ -115,4 +118,6 @@ CursorPicture DrawAboutHand()
     return {c, QPoint(12, 5)};
 }
 
-} // namespace vantrel::imagegen
+// clang-format on
+
+}  // namespace vantrel::imagegen

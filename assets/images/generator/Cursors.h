@@ -19,4 +19,4 @@ CursorPicture DrawMainHand();
 // the fingertip.
 CursorPicture DrawAboutHand();
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

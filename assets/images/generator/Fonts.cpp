@@ -5,6 +5,9 @@
 
 namespace vantrel::imagegen {
 
+// Laid out by hand, one row per line.
+// clang-format off
+
 const PixelFont& TitleFont()
 {
     // Three-pixel stems, two-pixel bars, ten columns by fourteen rows.
@@ -120,4 +123,6 @@ const PixelFont& ButtonFont()
     return font;
 }
 
-} // namespace vantrel::imagegen
+// clang-format on
+
+}  // namespace vantrel::imagegen

@@ -4,6 +4,9 @@
 
 namespace vantrel::imagegen {
 
+// Laid out by hand, one row per line.
+// clang-format off
+
 Canvas DrawPadlock32()
 {
     Canvas c = CanvasFromArt({
@@ -137,4 +140,6 @@ Canvas DrawDocument()
     return c;
 }
 
-} // namespace vantrel::imagegen
+// clang-format on
+
+}  // namespace vantrel::imagegen

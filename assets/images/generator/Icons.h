@@ -11,4 +11,4 @@ Canvas DrawPadlock16();
 // The page of text with a folded corner and a blue signature, 32 x 32.
 Canvas DrawDocument();
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

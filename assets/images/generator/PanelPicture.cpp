@@ -9,7 +9,10 @@ namespace {
 
 namespace panel = vantrel::panel;
 
-QRgb Opaque(panel::Rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb Opaque(panel::Rgb c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
 
 struct Inks {
     std::uint8_t black, paleGreen, brightGreen, ruleGrey, yellow, olive, blue, lavender, white;
@@ -54,10 +57,8 @@ void DrawWiring(Canvas& c, std::uint8_t ink)
     // The feed to the status box: two pixels wide, down, right, then down.
     c.fillRect(panel::kFeedWireX, panel::kUpperBar.bottom() + 1, 2,
                panel::kFeedWireTurnY + 2 - (panel::kUpperBar.bottom() + 1), ink);
-    c.fillRect(panel::kFeedWireX, panel::kFeedWireTurnY, panel::kFeedWireDropX + 2 - panel::kFeedWireX,
-               2, ink);
-    c.fillRect(panel::kFeedWireDropX, panel::kFeedWireTurnY, 2,
-               panel::kStatusFrame.y - panel::kFeedWireTurnY, ink);
+    c.fillRect(panel::kFeedWireX, panel::kFeedWireTurnY, panel::kFeedWireDropX + 2 - panel::kFeedWireX, 2, ink);
+    c.fillRect(panel::kFeedWireDropX, panel::kFeedWireTurnY, 2, panel::kStatusFrame.y - panel::kFeedWireTurnY, ink);
 }
 
 void DrawLatchBoxes(Canvas& c, const Inks& ink)
@@ -76,10 +77,8 @@ void DrawNextLevelButton(Canvas& c, const Inks& ink)
     c.fillRect(b.x, b.y, b.w, b.h, ink.lavender);
     c.frameRect(b.x, b.y, b.w, b.h, 1, ink.brightGreen);
     const PixelFont& font = ButtonFont();
-    font.drawCentred(c, "NEXT", panel::kButtonTextLeft, panel::kButtonTextRight,
-                     panel::kButtonNextTop, 0, ink.white);
-    font.drawCentred(c, "LEVEL", panel::kButtonTextLeft, panel::kButtonTextRight,
-                     panel::kButtonLevelTop, 0, ink.white);
+    font.drawCentred(c, "NEXT", panel::kButtonTextLeft, panel::kButtonTextRight, panel::kButtonNextTop, 0, ink.white);
+    font.drawCentred(c, "LEVEL", panel::kButtonTextLeft, panel::kButtonTextRight, panel::kButtonLevelTop, 0, ink.white);
 }
 
 void DrawStatusBox(Canvas& c, const Inks& ink)
@@ -94,26 +93,23 @@ void DrawTexts(Canvas& c, const Inks& ink)
     const panel::Box title = panel::kTitleText;
     TitleFont().drawJustified(c, "VANTREL", title.x, title.right(), title.y, 0, ink.paleGreen);
     const panel::Box caption = panel::kLevelCaption;
-    CaptionFont().drawJustified(c, "Security level :", caption.x, caption.right(), caption.y, 4,
-                                ink.brightGreen);
+    CaptionFont().drawJustified(c, "Security level :", caption.x, caption.right(), caption.y, 4, ink.brightGreen);
     const panel::Box hint = panel::kHintLine;
-    HintFont().drawJustified(c, "<< Unlock the safety bar >>", hint.x, hint.right(), hint.y, 3,
-                             ink.yellow);
+    HintFont().drawJustified(c, "<< Unlock the safety bar >>", hint.x, hint.right(), hint.y, 3, ink.yellow);
     const panel::Box credit = panel::kCreditLine;
-    CreditFont().drawJustified(c, "(c) 2026 Brennow Softworks - Vantrel", credit.x, credit.right(),
-                               credit.y, 3, ink.paleGreen);
+    CreditFont().drawJustified(c, "(c) 2026 Brennow Softworks - Vantrel", credit.x, credit.right(), credit.y, 3,
+                               ink.paleGreen);
 }
 
-} // namespace
+}  // namespace
 
 Canvas DrawPanelPicture()
 {
     Canvas c(panel::kPictureWidth, panel::kPictureHeight, {qRgb(0, 0, 0)});
-    const Inks ink{c.colour(Opaque(panel::kBlack)),      c.colour(Opaque(panel::kPaleGreen)),
-                   c.colour(Opaque(panel::kBrightGreen)), c.colour(Opaque(panel::kRuleGrey)),
-                   c.colour(Opaque(panel::kYellow)),      c.colour(Opaque(panel::kOlive)),
-                   c.colour(Opaque(panel::kLatchBlue)),   c.colour(Opaque(panel::kLavender)),
-                   c.colour(Opaque(panel::kWhite))};
+    const Inks ink{
+        c.colour(Opaque(panel::kBlack)),     c.colour(Opaque(panel::kPaleGreen)), c.colour(Opaque(panel::kBrightGreen)),
+        c.colour(Opaque(panel::kRuleGrey)),  c.colour(Opaque(panel::kYellow)),    c.colour(Opaque(panel::kOlive)),
+        c.colour(Opaque(panel::kLatchBlue)), c.colour(Opaque(panel::kLavender)),  c.colour(Opaque(panel::kWhite))};
 
     DrawBezel(c);
     c.hline(panel::kRuleLeft, panel::kRuleRight, panel::kRuleTopY, ink.ruleGrey);
@@ -127,4 +123,4 @@ Canvas DrawPanelPicture()
     return c;
 }
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

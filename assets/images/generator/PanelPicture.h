@@ -8,4 +8,4 @@ namespace vantrel::imagegen {
 // in a 256-colour palette, with every region where the window expects it.
 Canvas DrawPanelPicture();
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

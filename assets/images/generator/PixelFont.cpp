@@ -7,7 +7,8 @@
 namespace vantrel::imagegen {
 
 PixelFont::PixelFont(int height, std::vector<Glyph> glyphs, int letterGap)
-    : height_(height), letterGap_(letterGap)
+    : height_(height),
+      letterGap_(letterGap)
 {
     for (const Glyph& g : glyphs) {
         Parsed p;
@@ -52,8 +53,8 @@ int PixelFont::measure(std::string_view text, int spaceColumns) const
     return width;
 }
 
-void PixelFont::draw(Canvas& canvas, std::string_view text, int x, int top,
-                     const std::vector<int>& spaces, std::uint8_t colour) const
+void PixelFont::draw(Canvas& canvas, std::string_view text, int x, int top, const std::vector<int>& spaces,
+                     std::uint8_t colour) const
 {
     bool inkBefore = false;
     std::size_t spaceIndex = 0;
@@ -75,30 +76,30 @@ void PixelFont::draw(Canvas& canvas, std::string_view text, int x, int top,
     }
 }
 
-void PixelFont::drawJustified(Canvas& canvas, std::string_view text, int left, int right, int top,
-                              int minSpace, std::uint8_t colour) const
+void PixelFont::drawJustified(Canvas& canvas, std::string_view text, int left, int right, int top, int minSpace,
+                              std::uint8_t colour) const
 {
     const int spaceCount = static_cast<int>(std::count(text.begin(), text.end(), ' '));
     const int spare = (right - left + 1) - measure(text, minSpace);
     if (spare < 0 || (spare > 0 && spaceCount == 0) || (spaceCount > 0 && spare > spaceCount * 2))
-        throw std::logic_error("text \"" + std::string(text) + "\" does not fit its box (spare " +
-                               std::to_string(spare) + ")");
+        throw std::logic_error("text \"" + std::string(text) + "\" does not fit its box (spare " + std::to_string(spare)
+                               + ")");
     std::vector<int> spaces(static_cast<std::size_t>(spaceCount), minSpace);
     for (int i = 0; i < spare; ++i)  // widen the spaces evenly, left first
         ++spaces[static_cast<std::size_t>(i % spaceCount)];
     draw(canvas, text, left, top, spaces, colour);
 }
 
-void PixelFont::drawCentred(Canvas& canvas, std::string_view text, int left, int right, int top,
-                            int spaceColumns, std::uint8_t colour) const
+void PixelFont::drawCentred(Canvas& canvas, std::string_view text, int left, int right, int top, int spaceColumns,
+                            std::uint8_t colour) const
 {
     const int width = measure(text, spaceColumns);
     const int spare = (right - left + 1) - width;
     if (spare < 0)
         throw std::logic_error("text \"" + std::string(text) + "\" is wider than its box");
     const int spaceCount = static_cast<int>(std::count(text.begin(), text.end(), ' '));
-    draw(canvas, text, left + spare / 2, top,
-         std::vector<int>(static_cast<std::size_t>(spaceCount), spaceColumns), colour);
+    draw(canvas, text, left + spare / 2, top, std::vector<int>(static_cast<std::size_t>(spaceCount), spaceColumns),
+         colour);
 }
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

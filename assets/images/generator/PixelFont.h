@@ -30,12 +30,12 @@ public:
     // spaces are widened from `minSpace` until the line fills the width.
     // Throws if the text cannot fill the width that way, so a layout
     // mistake stops the build instead of shipping a misplaced caption.
-    void drawJustified(Canvas& canvas, std::string_view text, int left, int right, int top,
-                       int minSpace, std::uint8_t colour) const;
+    void drawJustified(Canvas& canvas, std::string_view text, int left, int right, int top, int minSpace,
+                       std::uint8_t colour) const;
 
     // Draws `text` centred on the column span left..right.
-    void drawCentred(Canvas& canvas, std::string_view text, int left, int right, int top,
-                     int spaceColumns, std::uint8_t colour) const;
+    void drawCentred(Canvas& canvas, std::string_view text, int left, int right, int top, int spaceColumns,
+                     std::uint8_t colour) const;
 
 private:
     struct Parsed {
@@ -43,8 +43,8 @@ private:
         std::vector<std::string_view> rows;
     };
     const Parsed& glyph(char ch) const;
-    void draw(Canvas& canvas, std::string_view text, int x, int top,
-              const std::vector<int>& spaces, std::uint8_t colour) const;
+    void draw(Canvas& canvas, std::string_view text, int x, int top, const std::vector<int>& spaces,
+              std::uint8_t colour) const;
 
     int height_;
     int letterGap_;
@@ -59,4 +59,4 @@ const PixelFont& HintFont();     // 11 rows, narrow lower case
 const PixelFont& CreditFont();   // 10 rows, small
 const PixelFont& ButtonFont();   // 9 rows, bold capitals
 
-} // namespace vantrel::imagegen
+}  // namespace vantrel::imagegen

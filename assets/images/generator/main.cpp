@@ -34,7 +34,7 @@ QImage WithHotSpot(const CursorPicture& cursor)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -181,7 +181,7 @@ bool Save(const QImage& image, const QDir& dir, const char* name)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -202,7 +202,8 @@ int main(int argc, char** argv)
     bool ok = Save(Strip(SansBold(13), digits + u':'), dir, kCountdownFace);
     ok = Save(Strip(SansBold(11), LettersOf({QStringLiteral("Locked"), QStringLiteral("Unlocked"),
                                              QStringLiteral("ACCESS AUTORIZED")})),
-              dir, kCaptionFace) && ok;
+              dir, kCaptionFace)
+         && ok;
     ok = Save(Strip(Terminus14(), digits), dir, kLevelFace) && ok;
     return ok ? 0 : 1;
 }

@@ -188,4 +188,4 @@ TEST(EmbeddedSounds, Quorbe03CarriesSamplerDataWithOneForwardLoop)
     EXPECT_LT(end, 14171u);
 }
 
-} // namespace
+}  // namespace
