@@ -1,6 +1,7 @@
 // One PressKey at each rule set, with a view that does nothing.
 #include "GameSession.h"
 #include "RuleSetForLevel.h"
+#include "SessionState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,15 +31,15 @@ void BM_PressKey(benchmark::State& state)
     random.Seed(12345);
     GameSession session(view, random);
     session.Start();
-    session.NiveL_AtuaL = static_cast<std::int16_t>(state.range(0));
+    SessionState::Level(session) = static_cast<std::int16_t>(state.range(0));
     // Keep a lit latch the keys cannot all clear, so presses never unlock.
     int key = 1;
     for (auto _ : state) {
-        if (session.board.AllDark())
-            session.board.SetLit(15);
+        if (session.Board().AllDark())
+            SessionState::Board(session).SetLit(15);
         session.PressKey(key);
         key = key % 15 + 1;
-        benchmark::DoNotOptimize(session.board);
+        benchmark::DoNotOptimize(session.Board());
     }
     state.SetLabel(RuleSetForLevel(static_cast<int>(state.range(0)))->name);
 }

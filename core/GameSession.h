@@ -9,6 +9,8 @@
 
 namespace vantrel {
 
+struct SessionState;
+
 // One game of the safe: the board, the level, the countdown and NEXT LEVEL.
 // Driven only by the six events; it shows everything through HostView.
 // Events may run nested inside HostView::PumpEvents(); every step reads the
@@ -50,11 +52,13 @@ public:
     void LevelUp();
     void LevelDown();
 
-    std::int16_t NiveL_AtuaL = 1;
-    std::int16_t TeMPo_ResTanTe = kCountdownSeconds;
-    bool CRoNo_AtiVo = false;
-    bool PRoXiMo_ArMaDo = false;
-    LatchBoard board;
+    // The game's state, read-only from outside: it changes only through the
+    // events above.
+    std::int16_t NiveL_AtuaL() const { return NiveL_AtuaL_; }
+    std::int16_t TeMPo_ResTanTe() const { return TeMPo_ResTanTe_; }
+    bool CRoNo_AtiVo() const { return CRoNo_AtiVo_; }
+    bool PRoXiMo_ArMaDo() const { return PRoXiMo_ArMaDo_; }
+    const LatchBoard& Board() const { return board_; }
 
     static std::string LevelText(int level);
     static std::string CountdownText(int seconds);
@@ -71,6 +75,14 @@ private:
 
     HostView& view_;
     RandomSource& random_;
+    std::int16_t NiveL_AtuaL_ = 1;
+    std::int16_t TeMPo_ResTanTe_ = kCountdownSeconds;
+    bool CRoNo_AtiVo_ = false;
+    bool PRoXiMo_ArMaDo_ = false;
+    LatchBoard board_;
+
+    // Tests and the bench put a session straight into a state.
+    friend struct SessionState;
 };
 
 }  // namespace vantrel

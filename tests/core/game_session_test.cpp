@@ -1,5 +1,6 @@
 #include "CoreFakes.h"
 #include "GameSession.h"
+#include "SessionState.h"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,15 @@ protected:
 TEST_F(GameSessionTest, StartSeedsOnceAndDealsLevelOne)
 {
     random.PushDeal({3, 9});
-    session.NiveL_AtuaL = 9;
+    SessionState::Level(session) = 9;
     session.Start();
     EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(random.taken, 15);
     EXPECT_EQ(view.log, DealLog("..#../...#./.....", 1));
-    EXPECT_EQ(session.NiveL_AtuaL, 1);
-    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
-    EXPECT_FALSE(session.CRoNo_AtiVo);
-    EXPECT_FALSE(session.PRoXiMo_ArMaDo);
+    EXPECT_EQ(session.NiveL_AtuaL(), 1);
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 200);
+    EXPECT_FALSE(session.CRoNo_AtiVo());
+    EXPECT_FALSE(session.PRoXiMo_ArMaDo());
 }
 
 TEST_F(GameSessionTest, DealLightsALatchOnlyForAFiveOnTheDie)
@@ -72,37 +73,37 @@ TEST_F(GameSessionTest, DealLightsALatchOnlyForAFiveOnTheDie)
     for (const auto& c : cases) {
         // Latch 1 takes r; latch 9 is lit so the fallback never applies.
         random.Push({c.r, 0, 0, 0, 0, 0, 0, 0, 0.75f, 0, 0, 0, 0, 0, 0});
-        session.board = LatchBoard::FromBits(0x7FFF);
+        SessionState::Board(session) = LatchBoard::FromBits(0x7FFF);
         session.CaRRega_NiveL();
-        EXPECT_EQ(session.board.IsLit(1), c.lit) << c.r;
-        EXPECT_EQ(session.board.IsLit(9), true);
+        EXPECT_EQ(session.Board().IsLit(1), c.lit) << c.r;
+        EXPECT_EQ(session.Board().IsLit(9), true);
         for (int i : {2, 3, 8, 10, 15})
-            EXPECT_FALSE(session.board.IsLit(i)) << "an earlier lit board leaks into the deal";
+            EXPECT_FALSE(session.Board().IsLit(i)) << "an earlier lit board leaks into the deal";
     }
 }
 
 TEST_F(GameSessionTest, DealWithNoFiveFallsBackToLatchesTwoAndFifteen)
 {
-    session.board = LatchBoard::FromBits(0x7FFF);
+    SessionState::Board(session) = LatchBoard::FromBits(0x7FFF);
     Deal({});
     session.CaRRega_NiveL();
-    EXPECT_EQ(session.board.ToRows(), ".#.../...../....#");
+    EXPECT_EQ(session.Board().ToRows(), ".#.../...../....#");
     EXPECT_EQ(random.taken, 15);
 }
 
 TEST_F(GameSessionTest, DealKeepsCountdownAndNextLevelAsTheyAre)
 {
     StartWith({1});
-    session.CRoNo_AtiVo = true;
-    session.PRoXiMo_ArMaDo = true;
-    session.TeMPo_ResTanTe = 17;
-    session.NiveL_AtuaL = 7;
+    SessionState::CountdownRunning(session) = true;
+    SessionState::NextLevelArmed(session) = true;
+    SessionState::Seconds(session) = 17;
+    SessionState::Level(session) = 7;
     Deal({4});
     session.CaRRega_NiveL();
     EXPECT_EQ(view.log, DealLog("...#./...../.....", 7));
-    EXPECT_TRUE(session.CRoNo_AtiVo);
-    EXPECT_TRUE(session.PRoXiMo_ArMaDo);
-    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
+    EXPECT_TRUE(session.CRoNo_AtiVo());
+    EXPECT_TRUE(session.PRoXiMo_ArMaDo());
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 200);
 }
 
 TEST_F(GameSessionTest, DisplayTexts)
@@ -125,7 +126,7 @@ TEST_F(GameSessionTest, FirstKeyStartsTheCountdownAndTheFirstTickShows0319)
     session.PressKey(1);
     EXPECT_EQ(view.TakeLog(),
               (Log{"SetCountdownTimer(1)", "ShowLatches(...../...../....#)", "PlayCue(CueKeyClick)", "PumpEvents()"}));
-    EXPECT_TRUE(session.CRoNo_AtiVo);
+    EXPECT_TRUE(session.CRoNo_AtiVo());
     session.Tick();
     EXPECT_EQ(view.TakeLog(), Log{"ShowCountdown(03:19)"});
     session.PressKey(5);
@@ -135,10 +136,10 @@ TEST_F(GameSessionTest, FirstKeyStartsTheCountdownAndTheFirstTickShows0319)
 TEST_F(GameSessionTest, TimeOutDealsAgainAtTheSameLevel)
 {
     StartWith({1});
-    session.NiveL_AtuaL = 4;
+    SessionState::Level(session) = 4;
     session.PressKey(5);
-    session.PRoXiMo_ArMaDo = true;
-    session.TeMPo_ResTanTe = 2;
+    SessionState::NextLevelArmed(session) = true;
+    SessionState::Seconds(session) = 2;
     view.TakeLog();
     session.Tick();
     EXPECT_EQ(view.TakeLog(), Log{"ShowCountdown(00:01)"});
@@ -147,9 +148,9 @@ TEST_F(GameSessionTest, TimeOutDealsAgainAtTheSameLevel)
     EXPECT_EQ(view.TakeLog(),
               Join({{"ShowCountdown(00:00)", "PlayCue(CueTimeOut)", "PumpEvents()", "SetCountdownTimer(0)"},
                     DealLog("...../#..../.....", 4)}));
-    EXPECT_FALSE(session.CRoNo_AtiVo);
-    EXPECT_TRUE(session.PRoXiMo_ArMaDo) << "a time out leaves NEXT LEVEL alone";
-    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
+    EXPECT_FALSE(session.CRoNo_AtiVo());
+    EXPECT_TRUE(session.PRoXiMo_ArMaDo()) << "a time out leaves NEXT LEVEL alone";
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 200);
     session.PressKey(1);
     EXPECT_EQ(view.TakeLog().front(), "SetCountdownTimer(1)");
 }
@@ -164,22 +165,22 @@ TEST_F(GameSessionTest, LatchCheckWithALitLatchDoesNothing)
 TEST_F(GameSessionTest, UnlockAndPressesAfterIt)
 {
     StartWith({5});
-    session.NiveL_AtuaL = 2;
+    SessionState::Level(session) = 2;
     session.PressKey(5);  // row 5 toggles only latch 5
     EXPECT_EQ(view.TakeLog(),
               Join({{"SetCountdownTimer(1)", "ShowLatches(...../...../.....)", "PlayCue(CueKeyClick)", "PumpEvents()"},
                     kUnlockLog}));
-    EXPECT_FALSE(session.CRoNo_AtiVo);
-    EXPECT_TRUE(session.PRoXiMo_ArMaDo);
-    EXPECT_EQ(session.NiveL_AtuaL, 2);
+    EXPECT_FALSE(session.CRoNo_AtiVo());
+    EXPECT_TRUE(session.PRoXiMo_ArMaDo());
+    EXPECT_EQ(session.NiveL_AtuaL(), 2);
 
     // A press after the unlock restarts the countdown from what was left.
-    session.TeMPo_ResTanTe = 150;
+    SessionState::Seconds(session) = 150;
     session.PressKey(5);
     EXPECT_EQ(view.TakeLog(),
               (Log{"SetCountdownTimer(1)", "ShowLatches(....#/...../.....)", "PlayCue(CueKeyClick)", "PumpEvents()"}));
-    EXPECT_EQ(session.TeMPo_ResTanTe, 150);
-    EXPECT_TRUE(session.PRoXiMo_ArMaDo);
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 150);
+    EXPECT_TRUE(session.PRoXiMo_ArMaDo());
 
     // All dark again: the unlock steps run again.
     session.PressKey(5);
@@ -191,17 +192,17 @@ TEST_F(GameSessionTest, CongratulationOnlyAtTheLastLevel)
 {
     const std::string congrats = "ShowMessage(" + GameSession::kCongratulation + "|64|Vantrel)";
     for (int level : {24, 25}) {
-        session.NiveL_AtuaL = static_cast<std::int16_t>(level);
-        session.board = LatchBoard();
+        SessionState::Level(session) = static_cast<std::int16_t>(level);
+        SessionState::Board(session) = LatchBoard();
         session.VeRiFiCa_TRaVas();
         const Log log = view.TakeLog();
         EXPECT_EQ(Log(log.begin(), log.begin() + 6), kUnlockLog);
         if (level == 25) {
             EXPECT_EQ(log, Join({kUnlockLog, {congrats}}));
-            EXPECT_EQ(session.NiveL_AtuaL, 20);
+            EXPECT_EQ(session.NiveL_AtuaL(), 20);
         } else {
             EXPECT_EQ(log.size(), 6u);
-            EXPECT_EQ(session.NiveL_AtuaL, 24);
+            EXPECT_EQ(session.NiveL_AtuaL(), 24);
         }
     }
     EXPECT_EQ(GameSession::kCongratulation,
@@ -211,7 +212,7 @@ TEST_F(GameSessionTest, CongratulationOnlyAtTheLastLevel)
     // NEXT LEVEL after the congratulation goes on at 21.
     Deal({1});
     session.NextLevel();
-    EXPECT_EQ(session.NiveL_AtuaL, 21);
+    EXPECT_EQ(session.NiveL_AtuaL(), 21);
     EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
     EXPECT_EQ(view.Count("ShowLevel(21)"), 1u);
 }
@@ -221,16 +222,16 @@ TEST_F(GameSessionTest, NextLevelOnlyWhenArmed)
     StartWith({1});
     session.NextLevel();
     EXPECT_TRUE(view.log.empty());
-    EXPECT_EQ(session.NiveL_AtuaL, 1);
+    EXPECT_EQ(session.NiveL_AtuaL(), 1);
 
-    session.PRoXiMo_ArMaDo = true;
-    session.CRoNo_AtiVo = true;
+    SessionState::NextLevelArmed(session) = true;
+    SessionState::CountdownRunning(session) = true;
     Deal({2});
     session.NextLevel();
     EXPECT_EQ(view.TakeLog(),
               Join({{"ShowNextLevelArmed(0)", "PlayCue(CueNextLevel)"}, DealLog(".#.../...../.....", 2)}));
-    EXPECT_FALSE(session.PRoXiMo_ArMaDo);
-    EXPECT_TRUE(session.CRoNo_AtiVo) << "NEXT LEVEL leaves a running countdown running";
+    EXPECT_FALSE(session.PRoXiMo_ArMaDo());
+    EXPECT_TRUE(session.CRoNo_AtiVo()) << "NEXT LEVEL leaves a running countdown running";
 }
 
 TEST_F(GameSessionTest, LevelKeysCapBeepAndDeal)
@@ -247,9 +248,9 @@ TEST_F(GameSessionTest, LevelKeysCapBeepAndDeal)
     for (const auto& c : cases) {
         SCOPED_TRACE((c.up ? "up from " : "down from ") + std::to_string(c.from));
         for (bool running : {false, true}) {
-            session.NiveL_AtuaL = static_cast<std::int16_t>(c.from);
-            session.CRoNo_AtiVo = running;
-            session.PRoXiMo_ArMaDo = true;
+            SessionState::Level(session) = static_cast<std::int16_t>(c.from);
+            SessionState::CountdownRunning(session) = running;
+            SessionState::NextLevelArmed(session) = true;
             Deal({9});
             c.up ? session.LevelUp() : session.LevelDown();
             Log expected;
@@ -260,9 +261,9 @@ TEST_F(GameSessionTest, LevelKeysCapBeepAndDeal)
             expected.push_back("Beep()");
             expected = Join({expected, DealLog("...../...#./.....", c.to)});
             EXPECT_EQ(view.TakeLog(), expected);
-            EXPECT_EQ(session.NiveL_AtuaL, c.to);
-            EXPECT_FALSE(session.CRoNo_AtiVo);
-            EXPECT_TRUE(session.PRoXiMo_ArMaDo) << "level keys leave NEXT LEVEL armed";
+            EXPECT_EQ(session.NiveL_AtuaL(), c.to);
+            EXPECT_FALSE(session.CRoNo_AtiVo());
+            EXPECT_TRUE(session.PRoXiMo_ArMaDo()) << "level keys leave NEXT LEVEL armed";
         }
     }
 }
@@ -270,10 +271,10 @@ TEST_F(GameSessionTest, LevelKeysCapBeepAndDeal)
 TEST_F(GameSessionTest, LevelWithoutRuleSetStillClicksAndChecks)
 {
     for (int level : {0, 26}) {
-        session.NiveL_AtuaL = static_cast<std::int16_t>(level);
-        session.board = LatchBoard::FromRows("....#/...../.....");
+        SessionState::Level(session) = static_cast<std::int16_t>(level);
+        SessionState::Board(session) = LatchBoard::FromRows("....#/...../.....");
         session.PressKey(5);
-        EXPECT_EQ(session.board.ToRows(), "....#/...../.....");
+        EXPECT_EQ(session.Board().ToRows(), "....#/...../.....");
         EXPECT_EQ(view.Count("PlayCue(CueKeyClick)"), 1u);
         view.TakeLog();
     }
@@ -282,10 +283,10 @@ TEST_F(GameSessionTest, LevelWithoutRuleSetStillClicksAndChecks)
 TEST_F(GameSessionTest, PressesAtRandomLevelsMoveTheSharedSequenceOn)
 {
     StartWith({1});
-    session.NiveL_AtuaL = 23;   // key 1 of the top rule set draws twice
-    random.Push({0.0f, 0.0f});  // both draws toggle latch 1
-    session.PressKey(1);        // T1, T8, R(1), R(1): only latch 8 lit
-    EXPECT_EQ(session.board.ToRows(), "...../..#../.....");
+    SessionState::Level(session) = 23;  // key 1 of the top rule set draws twice
+    random.Push({0.0f, 0.0f});          // both draws toggle latch 1
+    session.PressKey(1);                // T1, T8, R(1), R(1): only latch 8 lit
+    EXPECT_EQ(session.Board().ToRows(), "...../..#../.....");
     EXPECT_EQ(random.taken, 15 + 2);
     EXPECT_EQ(random.Left(), 0u);
 }
@@ -294,29 +295,29 @@ TEST_F(GameSessionTest, FailingHostServicesNeverStopAnEvent)
 {
     StartWith({12});
     view.failHost = true;
-    session.NiveL_AtuaL = 25;
+    SessionState::Level(session) = 25;
     random.Push({0.0f, 0.0f});
     session.PressKey(12);  // T12, R(1), R(1): dark; click, pumps, cue and message all fail
-    EXPECT_TRUE(session.PRoXiMo_ArMaDo);
-    EXPECT_EQ(session.NiveL_AtuaL, 20);
+    EXPECT_TRUE(session.PRoXiMo_ArMaDo());
+    EXPECT_EQ(session.NiveL_AtuaL(), 20);
 
     Deal({3});
     session.NextLevel();  // the cue fails, the deal still runs
-    EXPECT_EQ(session.NiveL_AtuaL, 21);
-    EXPECT_EQ(session.board.ToRows(), "..#../...../.....");
+    EXPECT_EQ(session.NiveL_AtuaL(), 21);
+    EXPECT_EQ(session.Board().ToRows(), "..#../...../.....");
 
-    session.CRoNo_AtiVo = true;
-    session.TeMPo_ResTanTe = 1;
+    SessionState::CountdownRunning(session) = true;
+    SessionState::Seconds(session) = 1;
     Deal({4});
     session.Tick();  // time-out cue and pump fail
-    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
-    EXPECT_FALSE(session.CRoNo_AtiVo);
-    EXPECT_EQ(session.board.ToRows(), "...#./...../.....");
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 200);
+    EXPECT_FALSE(session.CRoNo_AtiVo());
+    EXPECT_EQ(session.Board().ToRows(), "...#./...../.....");
 
     Deal({6});
-    session.NiveL_AtuaL = 15;
+    SessionState::Level(session) = 15;
     session.LevelUp();  // message and beep fail
-    EXPECT_EQ(session.NiveL_AtuaL, 15);
+    EXPECT_EQ(session.NiveL_AtuaL(), 15);
     EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
 }
 

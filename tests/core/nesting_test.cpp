@@ -3,6 +3,7 @@
 
 #include "CoreFakes.h"
 #include "GameSession.h"
+#include "SessionState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     {
         random.PushDeal(lit);
         session.Start();
-        session.NiveL_AtuaL = static_cast<std::int16_t>(level);
+        SessionState::Level(session) = static_cast<std::int16_t>(level);
         view.TakeLog();
     }
     // Queues an event for the next pump only (not for pumps it runs itself).
@@ -49,14 +50,14 @@ TEST_F(NestingTest, SecondClickRunsWholeBeforeTheFirstCheck)
 TEST_F(NestingTest, TickDuringTheKeyClickIsSeenByTheOuterPress)
 {
     StartAt(1, {5, 7});
-    session.TeMPo_ResTanTe = 1;
+    SessionState::Seconds(session) = 1;
     random.PushDeal({3});
-    session.CRoNo_AtiVo = true;
+    SessionState::CountdownRunning(session) = true;
     QueueAtNextPump([this] { session.Tick(); });  // the time out deals a new board
     session.PressKey(5);
-    EXPECT_EQ(session.board.ToRows(), "..#../...../.....");
-    EXPECT_FALSE(session.CRoNo_AtiVo);
-    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
+    EXPECT_EQ(session.Board().ToRows(), "..#../...../.....");
+    EXPECT_FALSE(session.CRoNo_AtiVo());
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 200);
     EXPECT_EQ(view.Count("ShowLockState(Unlocked)"), 0u) << "the outer check reads the new board";
 }
 
@@ -65,12 +66,12 @@ TEST_F(NestingTest, TickInsideTheTimeOutPumpLeavesTheTimeToTheTimeOut)
     // The time runs out; inside its pump a key press restarts nothing (the
     // countdown still runs) and a later tick arrives while the seconds are 0.
     StartAt(1, {5, 7});
-    session.TeMPo_ResTanTe = 1;
-    session.CRoNo_AtiVo = true;
+    SessionState::Seconds(session) = 1;
+    SessionState::CountdownRunning(session) = true;
     random.PushDeal({3});
     view.onEachOperation = [this] {
-        EXPECT_GE(session.TeMPo_ResTanTe, 0);
-        EXPECT_LE(session.TeMPo_ResTanTe, 200);
+        EXPECT_GE(session.TeMPo_ResTanTe(), 0);
+        EXPECT_LE(session.TeMPo_ResTanTe(), 200);
     };
     QueueAtNextPump([this] {
         session.PressKey(5);
@@ -82,8 +83,8 @@ TEST_F(NestingTest, TickInsideTheTimeOutPumpLeavesTheTimeToTheTimeOut)
     for (const std::string& line : view.log)
         EXPECT_EQ(line.find("ShowCountdown(-"), std::string::npos) << line;
     EXPECT_EQ(view.Count("PlayCue(CueTimeOut)"), 1u);
-    EXPECT_EQ(session.TeMPo_ResTanTe, 200);
-    EXPECT_FALSE(session.CRoNo_AtiVo);
+    EXPECT_EQ(session.TeMPo_ResTanTe(), 200);
+    EXPECT_FALSE(session.CRoNo_AtiVo());
     EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
 }
 
@@ -96,17 +97,17 @@ TEST_F(NestingTest, NextLevelDuringTheUnlockPumpAtTheLastLevelFinishesTheGame)
     view.onEachOperation = [this] {
         if (view.log.back() == "PlayCue(CueUnlocked)")
             QueueAtNextPump([this] { session.NextLevel(); });
-        EXPECT_GE(session.NiveL_AtuaL, 1);
-        EXPECT_LE(session.NiveL_AtuaL, 25);
+        EXPECT_GE(session.NiveL_AtuaL(), 1);
+        EXPECT_LE(session.NiveL_AtuaL(), 25);
     };
     session.PressKey(12);
 
     const std::string congrats = "ShowMessage(" + GameSession::kCongratulation + "|64|Vantrel)";
     EXPECT_EQ(view.Count(congrats), 1u) << "congratulated exactly once";
-    EXPECT_EQ(session.NiveL_AtuaL, 21);
+    EXPECT_EQ(session.NiveL_AtuaL(), 21);
     EXPECT_EQ(view.Count("ShowLevel(21)"), 1u);
-    EXPECT_FALSE(session.PRoXiMo_ArMaDo);
-    EXPECT_EQ(session.board.ToRows(), "...#./...../.....");
+    EXPECT_FALSE(session.PRoXiMo_ArMaDo());
+    EXPECT_EQ(session.Board().ToRows(), "...#./...../.....");
 }
 
 TEST_F(NestingTest, NestedPressesThatUnlockAtTheLastLevelCongratulateOnce)
@@ -114,14 +115,14 @@ TEST_F(NestingTest, NestedPressesThatUnlockAtTheLastLevelCongratulateOnce)
     // The outer press lights 12, a nested press darkens it and unlocks at 25;
     // the outer check then finds the board dark too, at level 20 by now.
     StartAt(25, {12});
-    session.board = LatchBoard();
+    SessionState::Board(session) = LatchBoard();
     random.Push({0.0f, 0.0f, 0.0f, 0.0f});  // every draw toggles latch 1
     QueueAtNextPump([this] { session.PressKey(12); });
     session.PressKey(12);
     const std::string congrats = "ShowMessage(" + GameSession::kCongratulation + "|64|Vantrel)";
     EXPECT_EQ(view.Count(congrats), 1u);
     EXPECT_EQ(view.Count("PlayCue(CueUnlocked)"), 2u);
-    EXPECT_EQ(session.NiveL_AtuaL, 20);
+    EXPECT_EQ(session.NiveL_AtuaL(), 20);
 }
 
 TEST_F(NestingTest, LevelKeyDuringTheKeyClickChangesTheBoardTheCheckReads)
@@ -130,9 +131,9 @@ TEST_F(NestingTest, LevelKeyDuringTheKeyClickChangesTheBoardTheCheckReads)
     random.PushDeal({});  // the nested deal falls back to latches 2 and 15
     QueueAtNextPump([this] { session.LevelUp(); });
     session.PressKey(1);
-    EXPECT_EQ(session.NiveL_AtuaL, 4);
-    EXPECT_EQ(session.board.ToRows(), ".#.../...../....#");
-    EXPECT_FALSE(session.CRoNo_AtiVo) << "the level key stopped the countdown the press started";
+    EXPECT_EQ(session.NiveL_AtuaL(), 4);
+    EXPECT_EQ(session.Board().ToRows(), ".#.../...../....#");
+    EXPECT_FALSE(session.CRoNo_AtiVo()) << "the level key stopped the countdown the press started";
     EXPECT_EQ(view.log.back(), "ShowCountdown(3:20)");
 }
 

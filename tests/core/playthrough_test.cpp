@@ -47,7 +47,7 @@ TEST(Playthrough, EveryLevelToTheCongratulation)
     int presses = 0, timeOuts = 0;
     for (int expectedLevel = 1; expectedLevel <= 25; ++expectedLevel) {
         ASSERT_EQ(view.level, std::to_string(expectedLevel));
-        const RuleSet* set = RuleSetForLevel(session.NiveL_AtuaL);
+        const RuleSet* set = RuleSetForLevel(session.NiveL_AtuaL());
         ASSERT_NE(set, nullptr);
         auto& solver = solvers[set];
         if (!solver)
@@ -56,11 +56,11 @@ TEST(Playthrough, EveryLevelToTheCongratulation)
         // A press a second: the countdown runs out after 200 presses.
         while (view.locked) {
             ASSERT_LT(presses, 20000) << "stuck at level " << expectedLevel;
-            session.PressKey(solver->BestKey(session.board));
+            session.PressKey(solver->BestKey(session.Board()));
             ++presses;
-            if (view.locked && session.CRoNo_AtiVo) {
+            if (view.locked && session.CRoNo_AtiVo()) {
                 session.Tick();
-                timeOuts += session.TeMPo_ResTanTe == 200;
+                timeOuts += session.TeMPo_ResTanTe() == 200;
             }
         }
         ASSERT_TRUE(view.armed);
@@ -71,7 +71,7 @@ TEST(Playthrough, EveryLevelToTheCongratulation)
     }
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], GameSession::kCongratulation);
-    EXPECT_EQ(session.NiveL_AtuaL, 20);
+    EXPECT_EQ(session.NiveL_AtuaL(), 20);
     EXPECT_EQ(view.level, "25") << "the level display waits for the next deal";
     session.NextLevel();
     EXPECT_EQ(view.level, "21");

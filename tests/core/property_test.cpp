@@ -5,6 +5,7 @@
 #include "RuleSetForLevel.h"
 #include "RuleTables.h"
 #include "Solver.h"
+#include "SessionState.h"
 
 #include <gtest/gtest.h>
 
@@ -55,28 +56,28 @@ protected:
 
     void CheckInvariants(bool nested)
     {
-        const int level = session.NiveL_AtuaL;
+        const int level = session.NiveL_AtuaL();
         ASSERT_GE(level, 1);
         ASSERT_LE(level, 25);
         // Zero only while the time-out tick that pumps is still running.
-        ASSERT_GE(session.TeMPo_ResTanTe, nested ? 0 : 1);
-        ASSERT_LE(session.TeMPo_ResTanTe, 200);
+        ASSERT_GE(session.TeMPo_ResTanTe(), nested ? 0 : 1);
+        ASSERT_LE(session.TeMPo_ResTanTe(), 200);
         ASSERT_EQ(view.locked, !view.banner) << "lock display and banner change together";
         if (!view.locked) {
-            ASSERT_TRUE(session.PRoXiMo_ArMaDo) << "Unlocked always comes with NEXT LEVEL armed";
+            ASSERT_TRUE(session.PRoXiMo_ArMaDo()) << "Unlocked always comes with NEXT LEVEL armed";
         }
-        ASSERT_EQ(view.timer, session.CRoNo_AtiVo);
-        ASSERT_EQ(view.armed, session.PRoXiMo_ArMaDo);
-        ASSERT_EQ(view.shownBoard, session.board);
+        ASSERT_EQ(view.timer, session.CRoNo_AtiVo());
+        ASSERT_EQ(view.armed, session.PRoXiMo_ArMaDo());
+        ASSERT_EQ(view.shownBoard, session.Board());
     }
 
     // A key a player might press: often the best one, sometimes any.
     int ChooseKey()
     {
-        const RuleSet* set = RuleSetForLevel(session.NiveL_AtuaL);
+        const RuleSet* set = RuleSetForLevel(session.NiveL_AtuaL());
         auto it = solvers.find(set);
         if (it != solvers.end() && std::uniform_int_distribution<int>(0, 3)(rng) != 0)
-            return it->second->BestKey(session.board);
+            return it->second->BestKey(session.Board());
         return std::uniform_int_distribution<int>(1, 15)(rng);
     }
 
@@ -92,7 +93,7 @@ protected:
             break;
         case 4:
         case 5:
-            if (session.CRoNo_AtiVo)
+            if (session.CRoNo_AtiVo())
                 session.Tick();
             break;
         case 6:
@@ -141,7 +142,7 @@ TEST_P(PropertyTest, InvariantsHoldThroughNestedEvents)
         // Sometimes a player skips far ahead through NEXT LEVEL; take a
         // shortcut there by setting the level between events.
         if (i % 500 == 0)
-            session.NiveL_AtuaL = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, 25)(rng));
+            SessionState::Level(session) = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, 25)(rng));
         RunEvent(false);
         unlocks += !view.locked;
     }

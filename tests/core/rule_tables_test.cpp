@@ -2,6 +2,7 @@
 #include "GameSession.h"
 #include "RuleSetForLevel.h"
 #include "RuleTables.h"
+#include "SessionState.h"
 
 #include <gtest/gtest.h>
 
@@ -201,13 +202,13 @@ TEST(RuleTables, SessionOperationsApplyTheirOwnTable)
             testing::RecordingView view;
             ScriptedRandom random({0.3f, 0.7f, 0.3f, 0.7f});
             GameSession viaOp(view, random);
-            viaOp.board = LatchBoard::FromRows("#.#.#/.#.#./#.#.#");
+            SessionState::Board(viaOp) = LatchBoard::FromRows("#.#.#/.#.#./#.#.#");
             (viaOp.*c.op)(static_cast<std::uint8_t>(k));
 
             ScriptedRandom random2({0.3f, 0.7f, 0.3f, 0.7f});
             LatchBoard expected = LatchBoard::FromRows("#.#.#/.#.#./#.#.#");
             ApplyRuleRow(*RuleSetForLevel(c.level), static_cast<std::uint8_t>(k), expected, random2);
-            EXPECT_EQ(viaOp.board.ToRows(), expected.ToRows()) << "level " << c.level << " key " << k;
+            EXPECT_EQ(viaOp.Board().ToRows(), expected.ToRows()) << "level " << c.level << " key " << k;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "GameSession.h"
 #include "HostView.h"
 #include "RandomSource.h"
+#include "SessionState.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -23,7 +24,7 @@ constexpr int kMaxDepth = 16;  // as deep as the desktop's pump nests input
 [[noreturn]] void Violated(const char* what, const GameSession& s, int depth)
 {
     std::fprintf(stderr, "invariant violated: %s (level %d, seconds %d, running %d, armed %d, depth %d)\n", what,
-                 s.NiveL_AtuaL, s.TeMPo_ResTanTe, s.CRoNo_AtiVo, s.PRoXiMo_ArMaDo, depth);
+                 s.NiveL_AtuaL(), s.TeMPo_ResTanTe(), s.CRoNo_AtiVo(), s.PRoXiMo_ArMaDo(), depth);
     std::abort();
 }
 
@@ -89,7 +90,7 @@ public:
             break;
         case 6:
             // Between events: a shortcut to any level a player can reach.
-            session->NiveL_AtuaL = input_.ConsumeIntegralInRange<std::int16_t>(1, 25);
+            SessionState::Level(*session) = input_.ConsumeIntegralInRange<std::int16_t>(1, 25);
             break;
         }
         Check(topLevel);
@@ -98,22 +99,22 @@ public:
     void Check(bool topLevel) const
     {
         const GameSession& s = *session;
-        if (s.NiveL_AtuaL < 1 || s.NiveL_AtuaL > 25)
+        if (s.NiveL_AtuaL() < 1 || s.NiveL_AtuaL() > 25)
             Violated("level outside 1..25", s, depth);
         // 0 only while the time out that reached it waits in its pump.
-        if (s.TeMPo_ResTanTe < (topLevel ? 1 : 0) || s.TeMPo_ResTanTe > 200)
+        if (s.TeMPo_ResTanTe() < (topLevel ? 1 : 0) || s.TeMPo_ResTanTe() > 200)
             Violated("seconds outside 0..200", s, depth);
         if (locked == banner)
             Violated("lock display and banner disagree", s, depth);
-        if (!locked && !s.PRoXiMo_ArMaDo)
+        if (!locked && !s.PRoXiMo_ArMaDo())
             Violated("Unlocked without NEXT LEVEL armed", s, depth);
-        if (armed != s.PRoXiMo_ArMaDo)
+        if (armed != s.PRoXiMo_ArMaDo())
             Violated("NEXT LEVEL shown differs from armed", s, depth);
-        if (timer != s.CRoNo_AtiVo)
+        if (timer != s.CRoNo_AtiVo())
             Violated("timer differs from the countdown flag", s, depth);
-        if (!(board == s.board))
+        if (!(board == s.Board()))
             Violated("latches shown differ from the board", s, depth);
-        const std::string want = s.TeMPo_ResTanTe == 200 ? "3:20" : GameSession::CountdownText(s.TeMPo_ResTanTe);
+        const std::string want = s.TeMPo_ResTanTe() == 200 ? "3:20" : GameSession::CountdownText(s.TeMPo_ResTanTe());
         if (countdown != want)
             Violated("countdown shown differs from the seconds", s, depth);
     }

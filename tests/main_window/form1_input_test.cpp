@@ -4,6 +4,7 @@
 #include "Form1Fixture.h"
 #include "RuleSetForLevel.h"
 #include "RuleStep.h"
+#include "SessionState.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -26,13 +27,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, Form1KeyClick, ::testing::Range(1, 16));
 TEST_P(Form1KeyClick, PressesThatKey)
 {
     const int k = GetParam();
-    const LatchBoard want = AfterPress(form->Session().board, k);
+    const LatchBoard want = AfterPress(form->Session().Board(), k);
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(k))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
     Settle(100);
     EXPECT_EQ(KeyClicks(), 1);
-    EXPECT_EQ(form->Session().board, want) << form->Session().board.ToRows();
-    EXPECT_TRUE(form->Session().CRoNo_AtiVo);
+    EXPECT_EQ(form->Session().Board(), want) << form->Session().Board().ToRows();
+    EXPECT_TRUE(form->Session().CRoNo_AtiVo());
     EXPECT_TRUE(form->CountdownTimerActive());
 }
 
@@ -57,22 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(Form1KeyEdges, ClickLandsOnTheRightKey)
 {
     const EdgeClick& c = GetParam();
-    const LatchBoard before = form->Session().board;
+    const LatchBoard before = form->Session().Board();
     ASSERT_TRUE(ClickAt(c.point));
     Settle(200);
     EXPECT_EQ(KeyClicks(), c.key ? 1 : 0);
-    EXPECT_EQ(form->Session().board, c.key ? AfterPress(before, c.key) : before);
+    EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(before, c.key) : before);
 }
 
 TEST_F(Form1Input, DoubleClickPressesOnce)
 {
-    const LatchBoard want = AfterPress(form->Session().board, 5);
+    const LatchBoard want = AfterPress(form->Session().Board(), 5);
     const QPoint at = Global(Centre(panel::KeyBox(5)));
     ASSERT_TRUE(
         Xdotool(QStringList{"mousemove"} + At(at) + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
     Settle(300);
     EXPECT_EQ(KeyClicks(), 1);
-    EXPECT_EQ(form->Session().board, want);
+    EXPECT_EQ(form->Session().Board(), want);
 
     // A third click after the double-click time is a click again.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
@@ -90,37 +91,37 @@ TEST_F(Form1Input, DoubleClickOnTheIconOpensAboutOnce)
 
 TEST_F(Form1Input, PressAndReleaseOnDifferentElementsIsNoClick)
 {
-    const LatchBoard before = form->Session().board;
+    const LatchBoard before = form->Session().Board();
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(1))))
                         + QStringList{"mousedown", "1", "mousemove"} + At(Global(Centre(panel::KeyBox(2))))
                         + QStringList{"mouseup", "1"}));
     Settle(200);
     EXPECT_EQ(KeyClicks(), 0);
-    EXPECT_EQ(form->Session().board, before);
+    EXPECT_EQ(form->Session().Board(), before);
 }
 
 TEST_F(Form1Input, OtherButtonsDoNotClick)
 {
-    const LatchBoard before = form->Session().board;
+    const LatchBoard before = form->Session().Board();
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(3))))
                         + QStringList{"click", "--delay", "0", "3", "click", "--delay", "0", "2"}));
     Settle(200);
     EXPECT_EQ(KeyClicks(), 0);
-    EXPECT_EQ(form->Session().board, before);
+    EXPECT_EQ(form->Session().Board(), before);
 }
 
 TEST_F(Form1Input, CoverClickTakesNextLevelOnlyWhenArmed)
 {
     ASSERT_TRUE(ClickAt(Centre(panel::kNextLevelCover)));
     Settle(200);
-    EXPECT_EQ(form->Session().NiveL_AtuaL, 1);
+    EXPECT_EQ(form->Session().NiveL_AtuaL(), 1);
     EXPECT_EQ(host.Count("Quorbe01"), 0);
 
-    form->Session().PRoXiMo_ArMaDo = true;
+    SessionState::NextLevelArmed(form->Session()) = true;
     form->View().ShowNextLevelArmed(true);
     QTest::qWait(QApplication::doubleClickInterval());  // a new click, not the second of a double-click
     ASSERT_TRUE(ClickAt(Centre(panel::kNextLevelCover)));
-    ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == 2; }));
     EXPECT_EQ(host.Count("Quorbe01"), 1);
     EXPECT_FALSE(form->Display().NextLevelArmed());
     Settle();
@@ -165,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(Keysyms, Form1Keys,
 
 TEST_P(Form1Keys, KeyDoesWhatItNames)
 {
-    form->Session().NiveL_AtuaL = 5;
-    const LatchBoard board = form->Session().board;
+    SessionState::Level(form->Session()) = 5;
+    const LatchBoard board = form->Session().Board();
     ASSERT_TRUE(Key(GetParam().keysym));
     switch (GetParam().effect) {
     case Effect::Up:
     case Effect::Down: {
         const int want = GetParam().effect == Effect::Up ? 6 : 4;
-        ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL == want; }));
+        ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == want; }));
         Settle(100);
         EXPECT_EQ(host.log, QStringList{"Beep()"});
         EXPECT_EQ(form->Display().LevelText(), QString::number(want));
@@ -181,13 +182,13 @@ TEST_P(Form1Keys, KeyDoesWhatItNames)
     case Effect::About:
         ASSERT_TRUE(WaitUntil([&] { return aboutOpened == 1; }));
         Settle(100);
-        EXPECT_EQ(form->Session().NiveL_AtuaL, 5);
+        EXPECT_EQ(form->Session().NiveL_AtuaL(), 5);
         EXPECT_TRUE(host.log.isEmpty());
         break;
     case Effect::Nothing:
         Settle(250);
-        EXPECT_EQ(form->Session().NiveL_AtuaL, 5);
-        EXPECT_EQ(form->Session().board, board);
+        EXPECT_EQ(form->Session().NiveL_AtuaL(), 5);
+        EXPECT_EQ(form->Session().Board(), board);
         EXPECT_EQ(aboutOpened, 0);
         EXPECT_TRUE(host.log.isEmpty()) << "no beep, nothing at all: " << host.log.join(' ').toStdString();
         break;
@@ -202,15 +203,15 @@ TEST_F(Form1Input, HoldingPlusStepsOncePerRepeat)
     Settle(200);
     const int beeps = host.Count("Beep()");
     EXPECT_GE(beeps, 4) << "the key repeats while held";
-    EXPECT_EQ(form->Session().NiveL_AtuaL, std::min(1 + beeps, 15));
-    EXPECT_EQ(form->Display().LevelText(), QString::number(form->Session().NiveL_AtuaL));
+    EXPECT_EQ(form->Session().NiveL_AtuaL(), std::min(1 + beeps, 15));
+    EXPECT_EQ(form->Display().LevelText(), QString::number(form->Session().NiveL_AtuaL()));
 }
 
 // A click that waits while a key press pumps events runs whole, nested,
 // before the first press goes on to its latch check.
 TEST_F(Form1Input, ClickWaitingDuringAPumpRunsNested)
 {
-    const LatchBoard want = AfterPress(AfterPress(form->Session().board, 1), 12);
+    const LatchBoard want = AfterPress(AfterPress(form->Session().Board(), 1), 12);
     bool sent = false;
     host.onPump = [&] {
         if (sent)
@@ -223,7 +224,7 @@ TEST_F(Form1Input, ClickWaitingDuringAPumpRunsNested)
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(1))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 2; }));
     Settle(100);
-    EXPECT_EQ(form->Session().board, want);
+    EXPECT_EQ(form->Session().Board(), want);
     ASSERT_EQ(host.soundDepths.size(), host.Count("PlayResourceSound"));
     ASSERT_GE(host.soundDepths.size(), 2);
     EXPECT_EQ(host.soundDepths[0], 0) << "the first key click";
@@ -285,7 +286,7 @@ TEST_F(Form1Input, Pointers)
     EXPECT_FALSE(form->CoverPointerIsHand());
 
     // Arming alone changes nothing under a still mouse...
-    form->Session().PRoXiMo_ArMaDo = true;
+    SessionState::NextLevelArmed(form->Session()) = true;
     form->View().ShowNextLevelArmed(true);
     Settle(150);
     EXPECT_EQ(shape(), Qt::ArrowCursor);
@@ -296,7 +297,7 @@ TEST_F(Form1Input, Pointers)
 
     // Right after NEXT LEVEL the hand stays until the mouse moves.
     ASSERT_TRUE(Xdotool({"click", "--delay", "0", "1"}));
-    ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == 2; }));
     Settle(150);
     EXPECT_EQ(shape(), Qt::BitmapCursor);
     ASSERT_TRUE(MoveTo(cover));

@@ -63,7 +63,7 @@ protected:
 TEST_F(Form1Render, FirstPictureShowsTheDealtBoard)
 {
     const QImage screen = Screen();
-    const LatchBoard& board = form->Session().board;
+    const LatchBoard& board = form->Session().Board();
     for (int k = 1; k <= 15; ++k) {
         const QPoint mid = Centre(panel::FieldBox(k));
         EXPECT_EQ(screen.pixel(mid), board.IsLit(k) ? Rgb(panel::kLitField) : Rgb(panel::kLatchBlue)) << "latch " << k;

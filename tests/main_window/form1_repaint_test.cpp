@@ -4,6 +4,7 @@
 #include "Form1Fixture.h"
 #include "RuleSetForLevel.h"
 #include "RuleStep.h"
+#include "SessionState.h"
 
 #include <QPaintEvent>
 
@@ -66,7 +67,7 @@ protected:
     // A known board on the screen, then a clean record.
     void ShowBoard(const LatchBoard& board)
     {
-        form->Session().board = board;
+        SessionState::Board(form->Session()) = board;
         form->View().ShowLatches(board);
         Settle(100);
         painted.regions.clear();
@@ -118,7 +119,7 @@ TEST_P(Form1RepaintPress, RepaintsOnlyTheLightsThatChanged)
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(GetParam().key))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
     Settle(150);
-    ASSERT_EQ(form->Session().board, after);
+    ASSERT_EQ(form->Session().Board(), after);
     ExpectPaintedExactly(Lights(before, after));
 }
 
@@ -130,7 +131,7 @@ TEST_F(Form1Repaint, UnlockingPressAlsoRepaintsStatusBannerAndCover)
     ASSERT_TRUE(AfterPress(lit, 5).AllDark());
     ShowBoard(lit);
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(5))));
-    ASSERT_TRUE(WaitUntil([&] { return form->Session().PRoXiMo_ArMaDo; }));
+    ASSERT_TRUE(WaitUntil([&] { return form->Session().PRoXiMo_ArMaDo(); }));
     Settle(150);
     ExpectPaintedExactly(QRegion(ToRect(panel::LightBox(5))) + ToRect(panel::kLockStatus) + ToRect(panel::kBanner)
                          + ToRect(panel::kNextLevelCover));

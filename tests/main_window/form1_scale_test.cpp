@@ -215,14 +215,14 @@ TEST_P(Form1ScaledClick, PressesTheKeyUnderThatPixel)
 {
     const DeviceClick& c = GetParam();
     QTest::qWait(QApplication::doubleClickInterval());  // no double-click with the last test's click
-    const LatchBoard before = form->Session().board;
+    const LatchBoard before = form->Session().Board();
     ASSERT_TRUE(ClickAtDevicePixel(c.point));
     if (c.key) {
         ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
     }
     Settle(150);
     EXPECT_EQ(KeyClicks(), c.key ? 1 : 0);
-    EXPECT_EQ(form->Session().board, c.key ? AfterPress(before, c.key) : before);
+    EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(before, c.key) : before);
 }
 
 // ---- Pointer --------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // closes, checked on the X server.
 
 #include "Form1Fixture.h"
+#include "SessionState.h"
 
 #include <QTimer>
 
@@ -124,7 +125,7 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
     // the close (the unlock, its cue and its pump).
     LatchBoard board;
     board.SetLit(5);
-    form->Session().board = board;
+    SessionState::Board(form->Session()) = board;
     form->View().ShowLatches(board);
 
     bool watchdogFired = false;
@@ -144,8 +145,8 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=1350", "Brennow/Vantrel/Left=3840"}));
-    EXPECT_TRUE(form->Session().board.AllDark());
-    EXPECT_TRUE(form->Session().PRoXiMo_ArMaDo) << "the press ran to its end";
+    EXPECT_TRUE(form->Session().Board().AllDark());
+    EXPECT_TRUE(form->Session().PRoXiMo_ArMaDo()) << "the press ran to its end";
     EXPECT_EQ(host.Count("Quorbe02"), 0) << "no unlock sound after the close";
     EXPECT_FALSE(form->CountdownTimerActive());
 }
