@@ -5,13 +5,14 @@
 // elements overlap, the earlier row lies in front.
 
 #include "AboutTexts.h"
+#include "Units.h"
 
 #include <array>
 #include <string_view>
 
 namespace vantrel::about {
 
-inline constexpr int kTwipsPerPixel = 15;
+using design::kTwipsPerPixel;
 inline constexpr int kClientWidthTwips = 5025;   // 335 px
 inline constexpr int kClientHeightTwips = 5145;  // 343 px
 inline constexpr int kDesignLeftTwips = 3600;    // replaced by the centred place at load

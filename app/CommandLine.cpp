@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -48,7 +50,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         return std::nullopt;
 
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(design::kVersion));
     const QCoreApplication app(argc, argv);  // the program's name in the usage line
     const QString text = wantsHelp ? parser.helpText()
                                    : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()

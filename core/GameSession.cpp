@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "Captions.h"
 #include "RuleSetForLevel.h"
 #include "RuleTables.h"
 
@@ -8,7 +9,7 @@
 
 namespace vantrel {
 
-const std::string GameSession::kTitle = "Vantrel";
+const std::string GameSession::kTitle{design::kTitle};
 
 const std::string GameSession::kCongratulation = "Congratulations, You are the GREAT WINNER !\n"
                                                  "Is fantastic ! Your inteligence and acumen are magnificent.\n"

@@ -1,6 +1,9 @@
 #include "QtHostServices.h"
 
+#include "Captions.h"
 #include "FrameExtents.h"
+#include "Units.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,7 +39,7 @@ QMessageBox::Icon IconFor(MessageStyle style)
     return QMessageBox::NoIcon;
 }
 
-constexpr float kTwipsPerPixel = 15.0f;
+constexpr float kTwipsPerPixel = design::kTwipsPerPixel;
 
 }  // namespace
 
@@ -141,7 +144,8 @@ std::optional<ScreenSizeTwips> QtHostServices::ScreenSize()
 
 AppInfo QtHostServices::GetAppInfo()
 {
-    return AppInfo{"Vantrel", 1, 0, 0, kSoundModule};
+    return AppInfo{QString::fromLatin1(design::kTitle), design::kVersionMajor, design::kVersionMinor,
+                   design::kVersionPatch, kSoundModule};
 }
 
 void QtHostServices::ResetScreenPointer()

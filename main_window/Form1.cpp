@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Assets.h"
+#include "Captions.h"
 #include "HostServices.h"
 #include "PanelAccessible.h"
 #include "PanelLayout.h"
@@ -31,7 +32,7 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       announcer_(*this, display_)
 {
     InstallPanelAccessibility();
-    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowTitle(QString::fromLatin1(design::kTitle.data(), static_cast<qsizetype>(design::kTitle.size())));
     setWindowIcon(assets::PadlockIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

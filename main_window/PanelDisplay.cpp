@@ -1,5 +1,6 @@
 #include "PanelDisplay.h"
 
+#include "Captions.h"
 #include "PanelLayout.h"
 
 #include <QPainter>
@@ -19,7 +20,12 @@ QColor ToColour(const Rgb& rgb)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-const QString kBannerText = QStringLiteral("ACCESS AUTORIZED");
+QString Caption(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kBannerText = Caption(design::kBannerCaption);
 
 // A lit light as the raster operation "not (beneath or pen)" leaves it over
 // the picture: the outline drawn with (128, 128, 255), the inside with pure
@@ -62,6 +68,7 @@ PanelDisplay::PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Inva
       levelFont_(QString::fromLatin1(assets::kLevelFace)),
       countdownFont_(QString::fromLatin1(assets::kCountdownFace)),
       captionFont_(QString::fromLatin1(assets::kCaptionFace)),
+      statusText_(Caption(design::kLockedCaption)),
       statusColour_(ToColour(panel::kLockedRed))
 {
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
@@ -108,7 +115,7 @@ void PanelDisplay::SetCountdown(const QString& text)
 void PanelDisplay::SetLocked(bool locked)
 {
     // The caption first, then the colour.
-    const QString text = locked ? QStringLiteral("Locked") : QStringLiteral("Unlocked");
+    const QString text = Caption(locked ? design::kLockedCaption : design::kUnlockedCaption);
     const QColor colour = ToColour(locked ? panel::kLockedRed : panel::kUnlockedGreen);
     if (text == statusText_ && colour == statusColour_)
         return;

@@ -73,7 +73,7 @@ private:
     std::array<bool, LatchBoard::kLatchCount> lights_{};
     QString levelText_ = QStringLiteral("01");
     QString countdownText_ = QStringLiteral("03:20");
-    QString statusText_ = QStringLiteral("Locked");
+    QString statusText_;  // "Locked" until the safe opens; set in the constructor
     QColor statusColour_;
     bool bannerVisible_ = false;
     bool armed_ = false;

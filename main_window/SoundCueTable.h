@@ -4,6 +4,7 @@
 
 #include "HostServices.h"
 #include "SoundCue.h"
+#include "SoundNames.h"
 
 #include <array>
 
@@ -15,10 +16,10 @@ struct SoundCueEntry {
 };
 
 inline constexpr std::array<SoundCueEntry, 4> kSoundCueTable{{
-    {SoundCue::CueNextLevel, "Quorbe01"},
-    {SoundCue::CueUnlocked, "Quorbe02"},
-    {SoundCue::CueTimeOut, "Quorbe03"},
-    {SoundCue::CueKeyClick, "Quorbe04"},
+    {SoundCue::CueNextLevel, design::kSoundNames[0].asked},
+    {SoundCue::CueUnlocked, design::kSoundNames[1].asked},
+    {SoundCue::CueTimeOut, design::kSoundNames[2].asked},
+    {SoundCue::CueKeyClick, design::kSoundNames[3].asked},
 }};
 
 // An embedded sound, no default sound in its place, and return at once.

@@ -1,8 +1,9 @@
 // Synthesises the game's four sound effects and writes each as a RIFF WAVE
-// image named after its resource (QUORBE01 .. QUORBE04) into the folder
+// image named after its resource (design/SoundNames.h) into the folder
 // given as the only argument. Every image is filled with zero bytes to a
 // multiple of four, as a resource compiler stores it.
 
+#include "SoundNames.h"
 #include "WaveWriter.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using vantrel::design::kSoundNames;
 using vantrel::sounds::Bytes;
 using vantrel::sounds::RiffChunk;
 
@@ -135,10 +137,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::vector<SoundRecipe> sounds = {
-        {"QUORBE01", 11025, 6295, NextLevel, {vantrel::sounds::CreationDateChunk("2004-09-17")}},
-        {"QUORBE02", 11025, 6006, Unlocked, {}},
-        {"QUORBE03", 8000, 14171, TimeOut, {vantrel::sounds::SamplerChunk(8000, 2000, 14170)}},
-        {"QUORBE04", 11025, 606, KeyClick, {}},
+        {kSoundNames[0].resource, 11025, 6295, NextLevel, {vantrel::sounds::CreationDateChunk("2004-09-17")}},
+        {kSoundNames[1].resource, 11025, 6006, Unlocked, {}},
+        {kSoundNames[2].resource, 8000, 14171, TimeOut, {vantrel::sounds::SamplerChunk(8000, 2000, 14170)}},
+        {kSoundNames[3].resource, 11025, 606, KeyClick, {}},
     };
     for (const SoundRecipe& sound : sounds) {
         const std::string path = std::string(argv[1]) + "/" + sound.name;

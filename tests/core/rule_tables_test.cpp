@@ -1,7 +1,7 @@
 #include "CoreFakes.h"
 #include "GameSession.h"
 #include "RuleSetForLevel.h"
-#include "RuleTables.h"
+#include "ServedRuleSets.h"
 #include "SessionState.h"
 
 #include <gtest/gtest.h>
@@ -104,14 +104,13 @@ TEST(RuleSetDispatch, LevelsMapToTheirBands)
     }
 }
 
-const RuleSet* const kAllSets[] = {
-    &rule_tables::NiVeL01, &rule_tables::NiVeL02, &rule_tables::NiVeL03, &rule_tables::NiVeL04,
-    &rule_tables::NiVeL05, &rule_tables::NiVeL06, &rule_tables::NiVeL07, &rule_tables::NiVeL08,
-};
+using testing::ServedRuleSet;
+using testing::ServedRuleSets;
 
 TEST(RuleTables, RowsKeepTheirShape)
 {
-    for (const RuleSet* set : kAllSets) {
+    ASSERT_EQ(ServedRuleSets().size(), 8u);
+    for (const RuleSet* set : ServedRuleSets()) {
         const std::string name = set->name;
         for (int k = 1; k <= 15; ++k) {
             SCOPED_TRACE(name + " key " + std::to_string(k));
@@ -133,7 +132,7 @@ TEST(RuleTables, RowsKeepTheirShape)
             }
         }
     }
-    EXPECT_EQ(rule_tables::NiVeL08.rows[12].count, 11);
+    EXPECT_EQ(ServedRuleSet("NiVeL08")->rows[12].count, 11);
 }
 
 TEST(RuleTables, RandomRowsTakeOneNumberPerRandomStep)
@@ -143,8 +142,8 @@ TEST(RuleTables, RandomRowsTakeOneNumberPerRandomStep)
         const RuleSet* set;
         int draws[15];
     } cases[] = {
-        {&rule_tables::NiVeL07, {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1}},
-        {&rule_tables::NiVeL08, {2, 1, 2, 1, 1, 1, 2, 1, 2, 1, 1, 2, 1, 2, 1}},
+        {ServedRuleSet("NiVeL07"), {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1}},
+        {ServedRuleSet("NiVeL08"), {2, 1, 2, 1, 1, 1, 2, 1, 2, 1, 1, 2, 1, 2, 1}},
     };
     for (const auto& c : cases) {
         for (int k = 1; k <= 15; ++k) {
@@ -154,7 +153,7 @@ TEST(RuleTables, RandomRowsTakeOneNumberPerRandomStep)
             EXPECT_EQ(random.taken, c.draws[k - 1]) << c.set->name << " key " << k;
         }
     }
-    for (const RuleSet* set : {&rule_tables::NiVeL01, &rule_tables::NiVeL06})
+    for (const RuleSet* set : {ServedRuleSet("NiVeL01"), ServedRuleSet("NiVeL06")})
         for (int k = 1; k <= 15; ++k) {
             ScriptedRandom none;
             LatchBoard board;
@@ -165,7 +164,7 @@ TEST(RuleTables, RandomRowsTakeOneNumberPerRandomStep)
 TEST(RuleTables, TogglingRowsUndoThemselves)
 {
     ScriptedRandom none;
-    for (const RuleSet* set : kAllSets) {
+    for (const RuleSet* set : ServedRuleSets()) {
         for (int k = 1; k <= 15; ++k) {
             const RuleRow& row = set->rows[static_cast<std::size_t>(k - 1)];
             bool togglesOnly = true;

@@ -1,9 +1,9 @@
-// The constant rule tables against the independent text copy: every row of
+// The rule tables the game serves against the independent text copy: every row of
 // every rule set, step for step, and which rule set serves which level.
 
 #include "RuleSetForLevel.h"
-#include "RuleTables.h"
 #include "RuleTablesAsWritten.h"
+#include "ServedRuleSets.h"
 
 #include <gtest/gtest.h>
 
@@ -116,21 +116,11 @@ std::string Describe(const RuleStep& s)
     return "?";
 }
 
-const RuleSet* ConstantTable(const std::string& name)
-{
-    for (const RuleSet* set :
-         {&rule_tables::NiVeL01, &rule_tables::NiVeL02, &rule_tables::NiVeL03, &rule_tables::NiVeL04,
-          &rule_tables::NiVeL05, &rule_tables::NiVeL06, &rule_tables::NiVeL07, &rule_tables::NiVeL08})
-        if (name == set->name)
-            return set;
-    return nullptr;
-}
-
 TEST(RuleTablesAsWritten, EveryRowMatchesStepForStep)
 {
     ASSERT_EQ(std::size(kWrittenRuleSets), 8u);
     for (const auto& written : kWrittenRuleSets) {
-        const RuleSet* table = ConstantTable(written.name);
+        const RuleSet* table = testing::ServedRuleSet(written.name);
         ASSERT_NE(table, nullptr) << written.name;
         for (int key = 1; key <= 15; ++key) {
             SCOPED_TRACE(std::string(written.name) + " key " + std::to_string(key));

@@ -3,11 +3,12 @@
 // GlyphAtlas.h), so the window draws its texts without loading any font.
 // Usage: vantrel_draw_glyphs OUTPUT_DIR
 
+#include "Captions.h"
 #include "GlyphAtlas.h"
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -31,6 +33,7 @@ using namespace vantrel::assets;
 using DrawOne = std::function<void(QPainter&, QPoint, QChar)>;
 
 struct Face {
+    bool found = false;  // false: the font is not installed
     int ascent = 0;
     int height = 0;
     std::function<int(QChar)> advance;
@@ -66,6 +69,9 @@ Face SansBold(int pixelSize)
     font.setKerning(false);
     const QFontMetrics metrics(font);
     Face face;
+    // Qt quietly substitutes another family for a missing one; the pixels
+    // would then differ from machine to machine.
+    face.found = QFontInfo(font).family() == font.family();
     face.ascent = metrics.ascent();
     face.height = metrics.height();
     face.advance = [metrics](QChar c) { return metrics.horizontalAdvance(c); };
@@ -77,8 +83,7 @@ Face SansBold(int pixelSize)
 }
 
 // Terminus 8 x 14 opened from its file: Qt's font database offers only the
-// first size of a multi-size bitmap font. Without it, the nearest
-// fixed-width face at the same size.
+// first size of a multi-size bitmap font.
 Face Terminus14()
 {
     constexpr int kPixelSize = 14;
@@ -86,13 +91,10 @@ Face Terminus14()
     const QString file = FontFile("Terminus:style=Medium:pixelsize=14");
     if (!file.isEmpty())
         raw.loadFromFile(file, kPixelSize, QFont::PreferFullHinting);
-    if (!raw.isValid() || raw.familyName() != QLatin1String("Terminus")) {
-        QFont fallback = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fallback.setPixelSize(kPixelSize);
-        fallback.setStyleStrategy(QFont::NoAntialias);
-        raw = QRawFont::fromFont(fallback);
-    }
     Face face;
+    face.found = raw.isValid() && raw.familyName() == QLatin1String("Terminus");
+    if (!face.found)
+        return face;
     face.ascent = qRound(raw.ascent());
     face.height = qRound(raw.ascent() + raw.descent());
     face.advance = [raw](QChar c) {
@@ -161,15 +163,32 @@ QImage Strip(const Face& face, const QString& characters)
     return strip;
 }
 
-// Each character once, in order of first use.
-QString LettersOf(const QStringList& texts)
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each character of the captions once, in order of first use.
+QString CaptionLetters()
 {
     QString letters;
-    for (const QString& text : texts)
-        for (QChar c : text)
+    for (std::string_view text : vantrel::design::kCaptionTexts)
+        for (QChar c : Latin1(text))
             if (!letters.contains(c))
                 letters += c;
     return letters;
+}
+
+// A face whose font is missing stops the build: drawing it from whatever
+// font stands in would give other pixels than every other build.
+bool Require(const Face& face, const char* font, const char* package)
+{
+    if (!face.found)
+        std::fprintf(stderr,
+                     "vantrel_draw_glyphs: error: the font \"%s\" is not installed (Debian package %s); "
+                     "the main window's text glyphs are drawn from it\n",
+                     font, package);
+    return face.found;
 }
 
 bool Save(const QImage& image, const QDir& dir, const char* name)
@@ -198,12 +217,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const QString digits = QStringLiteral("0123456789");
-    bool ok = Save(Strip(SansBold(13), digits + u':'), dir, kCountdownFace);
-    ok = Save(Strip(SansBold(11), LettersOf({QStringLiteral("Locked"), QStringLiteral("Unlocked"),
-                                             QStringLiteral("ACCESS AUTORIZED")})),
-              dir, kCaptionFace)
-         && ok;
-    ok = Save(Strip(Terminus14(), digits), dir, kLevelFace) && ok;
+    const Face countdown = SansBold(13);
+    const Face caption = SansBold(11);
+    const Face level = Terminus14();
+    if (!Require(countdown, "Liberation Sans Bold", "fonts-liberation2")
+        || !Require(caption, "Liberation Sans Bold", "fonts-liberation2")
+        || !Require(level, "Terminus 14", "fonts-terminus-otb"))
+        return 1;
+    bool ok = Save(Strip(countdown, Latin1(vantrel::design::kCountdownCharacters)), dir, kCountdownFace);
+    ok = Save(Strip(caption, CaptionLetters()), dir, kCaptionFace) && ok;
+    ok = Save(Strip(level, Latin1(vantrel::design::kLevelCharacters)), dir, kLevelFace) && ok;
     return ok ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 // window, so the live elements always sit on the regions drawn for them.
 // Plain C++: no Qt here.
 
+#include "Units.h"
+
 #include <array>
 #include <cstdint>
 
@@ -22,7 +24,7 @@ struct Box {
     constexpr bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
-inline constexpr int kTwipsPerPixel = 15;
+using design::kTwipsPerPixel;
 
 // The picture and the window.
 inline constexpr int kPictureWidth = 190;

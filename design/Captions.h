@@ -1,0 +1,25 @@
+#pragma once
+
+// The texts the program writes itself. The main window draws its texts from
+// glyph masks made at build time, so the set of characters each of its faces
+// must hold is fixed here too, next to the texts it comes from.
+
+#include <string_view>
+
+namespace vantrel::design {
+
+// The program's name: window captions, message titles, the About window.
+inline constexpr std::string_view kTitle = "Vantrel";
+
+// The lock display and the banner over the opened safe.
+inline constexpr std::string_view kLockedCaption = "Locked";
+inline constexpr std::string_view kUnlockedCaption = "Unlocked";
+inline constexpr std::string_view kBannerCaption = "ACCESS AUTORIZED";
+
+// Characters of each glyph face: the countdown ("3:20", "00:07"), the level
+// number (1..25) and the captions above.
+inline constexpr std::string_view kCountdownCharacters = "0123456789:";
+inline constexpr std::string_view kLevelCharacters = "0123456789";
+inline constexpr std::string_view kCaptionTexts[] = {kLockedCaption, kUnlockedCaption, kBannerCaption};
+
+}  // namespace vantrel::design
