@@ -14,11 +14,19 @@ TEST(WindowPlaceKnown, OnlyWherePlacesAreAskedForAndReported)
         const char* platform;
         bool known;
     } cases[] = {
-        {"xcb", true},                                                     // X11, also through XWayland
-        {"windows", true},      {"cocoa", true},      {"wayland", false},  // a native Wayland client never learns its
-                                                                           // place
-        {"wayland-egl", false}, {"eglfs", false},                          // full screen, no window manager
-        {"linuxfb", false},     {"offscreen", false}, {"minimal", false}, {"", false},
+        // X11 (also through XWayland), Windows, macOS
+        {"xcb", true},
+        {"windows", true},
+        {"cocoa", true},
+        // a native Wayland client never learns its place
+        {"wayland", false},
+        {"wayland-egl", false},
+        // full screen, no window manager
+        {"eglfs", false},
+        {"linuxfb", false},
+        {"offscreen", false},
+        {"minimal", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WindowPlaceKnown(QString::fromLatin1(c.platform)), c.known) << c.platform;

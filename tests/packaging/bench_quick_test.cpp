@@ -1,7 +1,8 @@
 // The performance bench script in its quick mode, against the game built
 // here: it must finish well within a minute, print a row of figures for
-// Vantrel and for the empty Qt window it builds as the floor, judge every
-// target, and its click on the first key must start the countdown.
+// Vantrel, for the empty Qt window it builds as the floor and for its
+// countdown yardstick (the ticker), judge every target, and its click on the
+// first key must start the countdown.
 
 #include "Command.h"
 
@@ -12,7 +13,7 @@
 namespace vantrel::packaging {
 namespace {
 
-TEST(BenchScript, QuickRunMeasuresVantrelAndTheFloor)
+TEST(BenchScript, QuickRunMeasuresVantrelTheFloorAndTheTicker)
 {
     const QStringList arguments{"--quick", VANTREL_PROGRAM};
     const CommandResult run = RunCommand(BENCH_SCRIPT, arguments, QProcessEnvironment::systemEnvironment(), 55000);
@@ -24,7 +25,7 @@ TEST(BenchScript, QuickRunMeasuresVantrelAndTheFloor)
     const QString number = R"(\d+(?:\.\d+)?)";
     const QString row =
         QStringLiteral(R"(^%2\s+(%1)\s+(%1)x\s+(%1)\s+(%1)\s+(%1)x\s+\d+ \(%1\)\s+\d+ \(%1\)$)").arg(number);
-    for (const char* program : {"Vantrel", "floor"}) {
+    for (const char* program : {"Vantrel", "floor", "ticker"}) {
         SCOPED_TRACE(program);
         const auto match = QRegularExpression(row.arg(program), QRegularExpression::MultilineOption).match(run.out);
         ASSERT_TRUE(match.hasMatch()) << qPrintable(report);
