@@ -22,6 +22,8 @@ const char* QtOption(int argc, char** argv, const char* name)
 {
     for (int i = 1; i + 1 < argc; ++i) {
         const char* arg = argv[i];
+        if (!arg)
+            break;
         if (arg[0] == '-' && arg[1] == '-')
             ++arg;
         if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0)

@@ -19,7 +19,7 @@ namespace vantrel {
 // read or written.
 class QtSettingsStore : public SettingsStore {
 public:
-    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = qint64{1024} * 1024;
 
     QString Get(const QString& application, const QString& section, const QString& key) override;
     // Written through to disk before it returns; a failure is not reported.

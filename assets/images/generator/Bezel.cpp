@@ -58,7 +58,7 @@ int Shade(int sx, int sy)
     // A thin bright crest along the middle of the lit sides.
     const std::int64_t crest = std::abs(depth - kWidth / 2);
     if (crest < kSub && facing > 0)
-        v += (kSub - crest) * facing * 25 / (1000 * kSub);
+        v += (kSub - crest) * facing * 25 / (std::int64_t{1000} * kSub);
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, 255));
 }
 

@@ -29,14 +29,14 @@ std::uint8_t Canvas::at(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         throw std::out_of_range("pixel outside the canvas");
-    return pixels_[static_cast<std::size_t>(y * width_ + x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
 void Canvas::set(int x, int y, std::uint8_t index)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    pixels_[static_cast<std::size_t>(y * width_ + x)] = index;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = index;
 }
 
 void Canvas::fillRect(int x, int y, int w, int h, std::uint8_t index)

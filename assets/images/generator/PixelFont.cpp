@@ -6,7 +6,7 @@
 
 namespace vantrel::imagegen {
 
-PixelFont::PixelFont(int height, std::vector<Glyph> glyphs, int letterGap)
+PixelFont::PixelFont(int height, const std::vector<Glyph>& glyphs, int letterGap)
     : height_(height),
       letterGap_(letterGap)
 {

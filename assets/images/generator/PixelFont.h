@@ -18,7 +18,7 @@ struct Glyph {
 
 class PixelFont {
 public:
-    PixelFont(int height, std::vector<Glyph> glyphs, int letterGap = 1);
+    PixelFont(int height, const std::vector<Glyph>& glyphs, int letterGap = 1);
 
     int height() const { return height_; }
 
