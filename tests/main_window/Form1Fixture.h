@@ -66,19 +66,23 @@ inline LatchBoard AfterPress(LatchBoard board, int k)
 }
 
 // Counts the button and key releases the window has been given, so that a
-// test waits for its click or key to have been handled, and no longer.
-class ReleaseCounter : public QObject {
+// test waits for its click or key to have been handled, and no longer; and
+// its paints.
+class EventTally : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonRelease)
             ++buttons;
+        else if (event->type() == QEvent::Paint)
+            ++paints;
         else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             ++keys;
         return false;
     }
     int buttons = 0;
     int keys = 0;
+    int paints = 0;
 };
 
 class Form1Fixture : public ::testing::Test {
@@ -108,16 +112,25 @@ protected:
                     aboutAction();
             },
             [] { return std::uint64_t{20240601}; }, std::move(manual));
-        form->installEventFilter(&released);
+        form->installEventFilter(&seen);
         form->Load();
         host.real.PreloadSounds();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == form.get(); }));
-        Settle();
+        ASSERT_TRUE(WaitUntil([this] { return seen.paints > 0; })) << "the first picture";
+        QCoreApplication::processEvents();
         host.log.clear();
         host.soundDepths.clear();
+    }
+
+    // Paints now what waits to be painted: a change marks its area, and the
+    // paint comes as a posted event, sent to the X server when it runs.
+    static void PaintPending()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QPoint Global(const QPoint& client) const { return form->mapToGlobal(client); }
@@ -141,8 +154,8 @@ protected:
     // a double-click).
     bool ClickAndWait(const QPoint& client)
     {
-        const int before = released.buttons;
-        return ClickAt(client) && WaitUntil([&] { return released.buttons > before; });
+        const int before = seen.buttons;
+        return ClickAt(client) && WaitUntil([&] { return seen.buttons > before; });
     }
 
     bool Key(const QString& keysym) { return Xdotool({"key", "--delay", "0", keysym}); }
@@ -150,7 +163,7 @@ protected:
     int KeyClicks() const { return host.Count("Quorbe04"); }
 
     TestHost host;
-    ReleaseCounter released;
+    EventTally seen;
     bool realTimer = false;
     ManualTickSource* ticks = nullptr;  // owned by the window; null with the real timer
     std::unique_ptr<Form1> form;

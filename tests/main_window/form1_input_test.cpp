@@ -71,7 +71,7 @@ TEST_F(Form1Input, DoubleClickPressesOnce)
     const QPoint at = Global(Centre(panel::KeyBox(5)));
     ASSERT_TRUE(
         Xdotool(QStringList{"mousemove"} + At(at) + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
-    ASSERT_TRUE(WaitUntil([&] { return released.buttons == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 2; }));
     EXPECT_EQ(KeyClicks(), 1);
     EXPECT_EQ(form->Session().Board(), want);
 
@@ -85,7 +85,7 @@ TEST_F(Form1Input, DoubleClickOnTheIconOpensAboutOnce)
 {
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::kAboutIcon)))
                         + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
-    ASSERT_TRUE(WaitUntil([&] { return released.buttons == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 2; }));
     EXPECT_EQ(aboutOpened, 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Form1Input, PressAndReleaseOnDifferentElementsIsNoClick)
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(1))))
                         + QStringList{"mousedown", "1", "mousemove"} + At(Global(Centre(panel::KeyBox(2))))
                         + QStringList{"mouseup", "1"}));
-    ASSERT_TRUE(WaitUntil([&] { return released.buttons == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 1; }));
     EXPECT_EQ(KeyClicks(), 0);
     EXPECT_EQ(form->Session().Board(), before);
 }
@@ -105,7 +105,7 @@ TEST_F(Form1Input, OtherButtonsDoNotClick)
     const LatchBoard before = form->Session().Board();
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(3))))
                         + QStringList{"click", "--delay", "0", "3", "click", "--delay", "0", "2"}));
-    ASSERT_TRUE(WaitUntil([&] { return released.buttons == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 2; }));
     EXPECT_EQ(KeyClicks(), 0);
     EXPECT_EQ(form->Session().Board(), before);
 }
@@ -192,11 +192,11 @@ TEST_F(Form1Input, KeysDoWhatTheyName)
 TEST_F(Form1Input, HoldingPlusStepsOncePerRepeat)
 {
     ASSERT_EQ(QProcess::execute("xset", {"r", "rate", "100", "50"}), 0);
-    const int before = released.keys;
+    const int before = seen.keys;
     ASSERT_TRUE(Xdotool({"keydown", "KP_Add"}));
     const bool repeated = WaitUntil([&] { return host.Count("Beep()") >= 4; });
     ASSERT_TRUE(Xdotool({"keyup", "KP_Add"}));
-    ASSERT_TRUE(WaitUntil([&] { return released.keys > before; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen.keys > before; }));
     QProcess::execute("xset", {"r", "rate"});  // the server's defaults again
     ASSERT_TRUE(repeated) << "the key repeats while held";
     const int beeps = host.Count("Beep()");

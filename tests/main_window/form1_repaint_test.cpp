@@ -69,7 +69,7 @@ protected:
     {
         SessionState::Board(form->Session()) = board;
         form->View().ShowLatches(board);
-        Settle(100);
+        PaintPending();
         painted.regions.clear();
         host.log.clear();
     }
@@ -144,7 +144,7 @@ TEST_F(Form1Repaint, TickRepaintsOnlyTheCountdown)
     ShowBoard(LatchBoard::FromRows("#.#../...../....#"));
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(11))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
-    Settle(100);
+    PaintPending();
     painted.regions.clear();
     ASSERT_TRUE(ticks->Tick());
     ASSERT_EQ(form->Display().CountdownText(), "03:19");
@@ -159,10 +159,10 @@ TEST_F(Form1Repaint, TickRepaintsOnlyTheCountdown)
 TEST_F(Form1Repaint, LevelTextRepaintsItsOldAndNewBox)
 {
     form->View().ShowLevel("9");
-    Settle();
+    PaintPending();
     painted.regions.clear();
     form->View().ShowLevel("10");
-    Settle();
+    PaintPending();
     ExpectPaintedExactly(QRegion(98, 35, 16, 15));
 }
 

@@ -97,7 +97,7 @@ TEST_P(Form1ScaledPanel, IsTheNaturalSizePanelInExact2x2Blocks)
     form->View().ShowLockState(scene.locked);
     form->View().ShowAccessBanner(scene.banner);
     form->View().ShowNextLevelArmed(scene.armed);
-    Settle(100);
+    PaintPending();
 
     const QImage natural = NaturalSize();
     const QImage shot = ScreenShot();
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Form1ScaledCountdown, ::testing::Values("3:20", 
 TEST_P(Form1ScaledCountdown, EndsOnTheLastDevicePixelOfColumn174)
 {
     form->View().ShowCountdown(GetParam());
-    Settle();
+    PaintPending();
     const QRect area(kScale * 105, kScale * 5, kScale * 85, kScale * 30);
     const QImage shot = GrabDevicePixels(area.translated(ClientOrigin()));
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
@@ -216,9 +216,9 @@ TEST_F(Form1Scaled, ClicksPressTheKeyUnderThatPixel)
         SCOPED_TRACE(c.name);
         SessionState::Board(form->Session()) = busy;
         const int before = KeyClicks();
-        const int releases = released.buttons;
+        const int releases = seen.buttons;
         ASSERT_TRUE(ClickAtDevicePixel(c.point));
-        ASSERT_TRUE(WaitUntil([&] { return released.buttons > releases; }));
+        ASSERT_TRUE(WaitUntil([&] { return seen.buttons > releases; }));
         EXPECT_EQ(KeyClicks() - before, c.key ? 1 : 0);
         EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(busy, c.key) : busy);
     }
