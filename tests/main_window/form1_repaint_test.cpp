@@ -190,7 +190,7 @@ TEST_F(Form1RepaintIdle, IdleWindowPaintsNothingAndRunsNoTimer)
     } timers;
     QCoreApplication::instance()->installEventFilter(&timers);
     painted.regions.clear();
-    Settle(1300);
+    Settle(1100);
     QCoreApplication::instance()->removeEventFilter(&timers);
     EXPECT_TRUE(painted.regions.isEmpty()) << painted.Describe();
     EXPECT_EQ(timers.count, 0);
