@@ -302,7 +302,7 @@ TEST_F(Form1Input, Pointers)
     // Arming alone changes nothing under a still mouse...
     SessionState::NextLevelArmed(form->Session()) = true;
     form->View().ShowNextLevelArmed(true);
-    Settle(150);
+    PaintPending();
     EXPECT_EQ(shape(), Qt::ArrowCursor);
     // ...the next movement over the cover does.
     ASSERT_TRUE(MoveTo(cover + QPoint(1, 1)));
@@ -312,7 +312,7 @@ TEST_F(Form1Input, Pointers)
     // Right after NEXT LEVEL the hand stays until the mouse moves.
     ASSERT_TRUE(Xdotool({"click", "--delay", "0", "1"}));
     ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == 2; }));
-    Settle(150);
+    PaintPending();
     EXPECT_EQ(shape(), Qt::BitmapCursor);
     ASSERT_TRUE(MoveTo(cover));
     ASSERT_TRUE(WaitUntil([&] { return shape() == Qt::ArrowCursor; }));
