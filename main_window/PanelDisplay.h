@@ -40,7 +40,6 @@ public:
     void SetBannerVisible(bool visible) { Mark(state_.SetBannerVisible(visible)); }
     void SetNextLevelArmed(bool armed) { Mark(state_.SetNextLevelArmed(armed)); }
 
-    const PanelState& State() const { return state_; }
     bool LightVisible(int k) const { return state_.LightVisible(k); }
     QString LevelText() const { return QString::fromStdString(state_.LevelText()); }
     QString CountdownText() const { return QString::fromStdString(state_.CountdownText()); }
