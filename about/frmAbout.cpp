@@ -2,6 +2,7 @@
 
 #include "AboutCaption.h"
 #include "AboutAccessible.h"
+#include "AboutHover.h"
 #include "AboutLayout.h"
 #include "AboutLink.h"
 #include "Assets.h"
@@ -196,7 +197,7 @@ QWidget* frmAbout::MakeButton(const Element& e)
     cmdOK_->setFocusPolicy(Qt::StrongFocus);
     cmdOK_->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-    Watch(cmdOK_, MoveRole::Neutral);
+    Watch(cmdOK_, e);
     return cmdOK_;
 }
 
@@ -230,13 +231,10 @@ QWidget* frmAbout::MakeLabel(const Element& e)
         label->setProperty("tag", QString::fromUtf8(e.target));
         label->setCursor(assets::AboutHandCursor(assets::PixelScale(devicePixelRatio())));
         lblWeb_[e.linkIndex] = label;
-        Watch(label, MoveRole::Link, e.linkIndex);
     } else if (&e == &kAppLabel) {
         lblApp_ = label;
-        Watch(label, MoveRole::Neutral);
-    } else {
-        Watch(label, MoveRole::ClearsLinks);
     }
+    Watch(label, e);
     return label;
 }
 
@@ -245,7 +243,7 @@ QWidget* frmAbout::MakeImage(const Element& e)
     img1_ = new QLabel(this);
     img1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     img1_->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
-    Watch(img1_, MoveRole::Neutral);
+    Watch(img1_, e);
     return img1_;
 }
 
@@ -256,7 +254,7 @@ QWidget* frmAbout::MakeFill(const Element& e)
     w->setAutoFillBackground(true);
     // Bands and lines let the pointer through: a move over them is a move
     // over the window's background.
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, about::PassesPointerThrough(e));
     if (e.kind == Kind::Band) {
         w->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
     } else {
@@ -268,13 +266,13 @@ QWidget* frmAbout::MakeFill(const Element& e)
     return w;
 }
 
-void frmAbout::Watch(QWidget* w, MoveRole role, int link)
+void frmAbout::Watch(QWidget* w, const Element& e)
 {
     w->setMouseTracking(true);
     // Moves the element does not use must not reach the window's background.
     w->setAttribute(Qt::WA_NoMousePropagation);
     w->installEventFilter(this);
-    watched_.insert(w, Watched{role, link});
+    watched_.insert(w, Watched{about::MoveRoleOf(e), e.linkIndex});
 }
 
 void frmAbout::Load()
@@ -337,7 +335,7 @@ bool frmAbout::event(QEvent* e)
 void frmAbout::mouseMoveEvent(QMouseEvent* e)
 {
     // Over the background, or over a band or line the pointer passes through.
-    RemoveUnderlines();
+    Moved(about::MoveRole::ClearsLinks);
     QDialog::mouseMoveEvent(e);
 }
 
@@ -350,27 +348,24 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* e)
 
     switch (e->type()) {
     case QEvent::MouseMove:
-        if (w.role == MoveRole::Link)
-            SetUnderlined(w.link, true);
-        else if (w.role == MoveRole::ClearsLinks)
-            RemoveUnderlines();
+        Moved(w.role, w.link);
         break;
     case QEvent::MouseButtonPress:
-        if (w.role == MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (w.role == about::MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             pressedLink_ = w.link;
             return true;
         }
         break;
     case QEvent::MouseButtonDblClick:
         // The second click of a double-click is not a click.
-        if (w.role == MoveRole::Link)
+        if (w.role == about::MoveRole::Link)
             return true;
         break;
     case QEvent::MouseButtonRelease:
-        if (w.role == MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            const bool clicked = pressedLink_ == w.link
-                                 && lblWeb_[w.link]->rect().contains(
-                                     static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (w.role == about::MoveRole::Link && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const bool clicked = about::LinkClicked(
+                pressedLink_, w.link,
+                lblWeb_[w.link]->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()));
             pressedLink_ = -1;
             if (clicked)
                 ClickLink(w.link);
@@ -383,20 +378,31 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* e)
     return false;
 }
 
-void frmAbout::SetUnderlined(int link, bool underlined)
+about::Underlines frmAbout::Underlined() const
 {
-    QLabel* label = lblWeb_[link];
-    if (label->font().underline() == underlined)
-        return;
-    QFont font = label->font();
-    font.setUnderline(underlined);
-    label->setFont(font);
+    about::Underlines underlines{};
+    for (int i = 0; i < about::kLinkCount; ++i)
+        underlines[static_cast<std::size_t>(i)] = lblWeb_[i]->font().underline();
+    return underlines;
 }
 
-void frmAbout::RemoveUnderlines()
+// Only a link whose underline changes gets a new font, and so a repaint.
+void frmAbout::ShowUnderlines(const about::Underlines& underlines)
 {
-    for (int i = 0; i < about::kLinkCount; ++i)
-        SetUnderlined(i, false);
+    for (int i = 0; i < about::kLinkCount; ++i) {
+        QLabel* label = lblWeb_[i];
+        const bool underlined = underlines[static_cast<std::size_t>(i)];
+        if (label->font().underline() == underlined)
+            continue;
+        QFont font = label->font();
+        font.setUnderline(underlined);
+        label->setFont(font);
+    }
+}
+
+void frmAbout::Moved(about::MoveRole role, int link)
+{
+    ShowUnderlines(about::AfterMove(Underlined(), role, link));
 }
 
 void frmAbout::ClickLink(int link)
@@ -422,7 +428,7 @@ void frmAbout::ClickLink(int link)
             host_.ShowMessage(QString::fromLatin1(about::text::kUnableToOpen) + QString::number(result) + ")",
                               MessageStyle::Stop, title, this);
     });
-    RemoveUnderlines();
+    ShowUnderlines({});
 }
 
 }  // namespace vantrel

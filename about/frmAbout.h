@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AboutHover.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -10,10 +12,6 @@ class QLabel;
 class QPushButton;
 
 namespace vantrel {
-
-namespace about {
-struct Element;
-}
 
 class HostServices;
 
@@ -49,9 +47,8 @@ protected:
 
 private:
     // What a mouse move over an element does to the links.
-    enum class MoveRole { Link, Neutral, ClearsLinks };
     struct Watched {
-        MoveRole role;
+        about::MoveRole role;
         int link;  // i of lblWeb(i), for links
     };
 
@@ -61,12 +58,13 @@ private:
     QWidget* MakeLabel(const about::Element& e);
     QWidget* MakeImage(const about::Element& e);
     QWidget* MakeFill(const about::Element& e);
-    void Watch(QWidget* w, MoveRole role, int link = -1);
+    void Watch(QWidget* w, const about::Element& e);
     void CentreOnScreen();
     void ShowVersion();
     void AddBuildNumber();
-    void SetUnderlined(int link, bool underlined);
-    void RemoveUnderlines();
+    about::Underlines Underlined() const;
+    void ShowUnderlines(const about::Underlines& underlines);
+    void Moved(about::MoveRole role, int link = -1);
     void ClickLink(int link);
 
     HostServices& host_;

@@ -4,8 +4,10 @@
 #include "Captions.h"
 #include "HostServices.h"
 #include "PanelAccessible.h"
+#include "InputMap.h"
 #include "PanelLayout.h"
 #include "Placement.h"
+#include "QtTickSource.h"
 #include "WindowPlaceKnown.h"
 
 #include <QCloseEvent>
@@ -21,7 +23,8 @@ std::uint64_t Form1::TimeOfDayMs()
     return static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
 }
 
-Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::Clock clock)
+Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::Clock clock,
+             std::unique_ptr<TickSource> ticks)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       host_(host),
@@ -29,7 +32,8 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       random_(std::move(clock)),
       session_(*this, random_),
       display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); }),
-      announcer_(*this, display_)
+      announcer_(*this, display_),
+      timer1_(ticks ? std::move(ticks) : std::make_unique<QtTickSource>())
 {
     InstallPanelAccessibility();
     setWindowTitle(QString::fromLatin1(design::kTitle.data(), static_cast<qsizetype>(design::kTitle.size())));
@@ -41,9 +45,7 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
     setFixedSize(panel::kOuterWidth, panel::kOuterHeight);
     move(ToPixels(kFallbackPosition));
 
-    timer1_.setInterval(1000);
-    timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, [this] { session_.Tick(); });
+    timer1_->OnTick([this] { session_.Tick(); });
 }
 
 Form1::~Form1() = default;
@@ -87,12 +89,13 @@ void Form1::AnnounceArrival()
 
 // ---- Mouse ----------------------------------------------------------------
 
-// Where the pointer is over the panel. Qt rounds a widget's event position
-// to whole window pixels; the position in the window (the panel is the
-// whole window) keeps the fraction that a scaled display gives it.
-QPointF Form1::PointerPosition(const QMouseEvent& event)
+// What lies under the pointer. Qt rounds a widget's event position to whole
+// window pixels; the position in the window (the panel is the whole window)
+// keeps the fraction that a scaled display gives it.
+PanelElement Form1::ElementUnderPointer(const QMouseEvent& event)
 {
-    return event.scenePosition();
+    const QPointF position = event.scenePosition();
+    return ElementAtPosition(position.x(), position.y());
 }
 
 // A click is the left button going down and coming up on the same element.
@@ -101,7 +104,7 @@ void Form1::mousePressEvent(QMouseEvent* event)
     pointerCame_ = true;
     AnnounceArrival();
     if (event->button() == Qt::LeftButton)
-        pressed_ = ElementAt(PointerPosition(*event));
+        pressed_ = ElementUnderPointer(*event);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
@@ -110,8 +113,9 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
         return;
     const PanelElement pressed = pressed_;
     pressed_ = {};
-    if (pressed.kind != PanelElement::None && pressed == ElementAt(PointerPosition(*event)))
-        Press(pressed);
+    const PanelElement clicked = ClickedElement(pressed, ElementUnderPointer(*event));
+    if (clicked.kind != PanelElement::None)
+        Press(clicked);
 }
 
 // The second click of a double-click is not a click: its press is dropped,
@@ -124,10 +128,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    const PanelElement element = ElementAt(PointerPosition(*event));
-    if (element.kind == PanelElement::Cover)
-        UpdateCoverPointer();
-    UpdatePointer(element);
+    UpdatePointer(ElementUnderPointer(*event));
 }
 
 void Form1::Press(const PanelElement& element)
@@ -153,35 +154,14 @@ void Form1::OpenAbout()
         openAbout_();
 }
 
-// The cover's pointer follows the armed state, but only when the mouse moves
-// over the cover.
-void Form1::UpdateCoverPointer()
-{
-    const bool armed = display_.NextLevelArmed();
-    if (armed && !coverHand_)
-        coverHand_ = true;
-    else if (!armed && coverHand_)
-        coverHand_ = false;
-}
-
 void Form1::UpdatePointer(const PanelElement& element)
 {
-    bool hand = false;
-    switch (element.kind) {
-    case PanelElement::Key:
-    case PanelElement::Icon:
-        hand = true;
-        break;
-    case PanelElement::Cover:
-        hand = coverHand_;
-        break;
-    case PanelElement::None:
-        break;
-    }
-    if (hand == pointerIsHand_)
+    const PanelPointer pointer = PointerAfterMove(element, display_.NextLevelArmed(), coverHand_);
+    coverHand_ = pointer.coverHand;
+    if (pointer.hand == pointerIsHand_)
         return;
-    pointerIsHand_ = hand;
-    if (hand)
+    pointerIsHand_ = pointer.hand;
+    if (pointer.hand)
         setCursor(HandCursor());
     else
         unsetCursor();
@@ -202,7 +182,7 @@ const QCursor& Form1::HandCursor()
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    switch (CommandForKey(event->key(), event->modifiers())) {
+    switch (CommandForKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier))) {
     case KeyCommand::OpenAbout:
         OpenAbout();
         break;
@@ -285,7 +265,7 @@ void Form1::Finish()
     if (closed_)
         return;
     closed_ = true;
-    timer1_.stop();
+    timer1_->Stop();
     SavePlace();
 }
 

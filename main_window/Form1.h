@@ -6,16 +6,17 @@
 
 #include "GameSession.h"
 #include "HostView.h"
-#include "InputMap.h"
 #include "PanelAnnouncer.h"
 #include "PanelDisplay.h"
+#include "PanelHitTest.h"
 #include "RandomSource.h"
+#include "TickSource.h"
 
 #include <QCursor>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace vantrel {
 
@@ -29,7 +30,9 @@ public:
     static std::uint64_t TimeOfDayMs();
 
     // `openAbout` shows the About window modally and returns when it closes.
-    Form1(HostServices& host, std::function<void()> openAbout, RandomSource::Clock clock = &Form1::TimeOfDayMs);
+    // The countdown ticks from `ticks`, by default Timer1: a QtTickSource.
+    Form1(HostServices& host, std::function<void()> openAbout, RandomSource::Clock clock = &Form1::TimeOfDayMs,
+          std::unique_ptr<TickSource> ticks = nullptr);
     ~Form1() override;
 
     // The window's load: starts the game, takes the saved place and deals
@@ -46,7 +49,7 @@ public:
     GameSession& Session() { return session_; }
     HostView& View() { return *this; }
     const PanelDisplay& Display() const { return display_; }
-    bool CountdownTimerActive() const { return timer1_.isActive(); }
+    bool CountdownTimerActive() const { return timer1_->Active(); }
     // Whether the NEXT LEVEL cover currently shows the hand pointer.
     bool CoverPointerIsHand() const { return coverHand_; }
 
@@ -89,9 +92,8 @@ private:
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
     void PumpEvents() override;
 
-    static QPointF PointerPosition(const QMouseEvent& event);
+    static PanelElement ElementUnderPointer(const QMouseEvent& event);
     void OpenAbout();
-    void UpdateCoverPointer();
     void UpdatePointer(const PanelElement& element);
     const QCursor& HandCursor();
     void AnnounceArrival();
@@ -103,7 +105,7 @@ private:
     GameSession session_;
     PanelDisplay display_;
     PanelAnnouncer announcer_;
-    QTimer timer1_;
+    std::unique_ptr<TickSource> timer1_;
     QCursor handCursor_;
     int handCursorScale_ = 0;  // the display scale handCursor_ was made for; 0: not made yet
     PanelElement pressed_;     // where the left button went down, if on an element

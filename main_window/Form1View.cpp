@@ -16,13 +16,13 @@ void Form1::ShowLatches(const LatchBoard& board)
 
 void Form1::ShowLevel(const std::string& text)
 {
-    display_.SetLevel(QString::fromStdString(text));
+    display_.SetLevel(text);
     announcer_.Announce();
 }
 
 void Form1::ShowCountdown(const std::string& text)
 {
-    display_.SetCountdown(QString::fromStdString(text));
+    display_.SetCountdown(text);
     announcer_.Announce();
 }
 
@@ -49,9 +49,9 @@ void Form1::ShowNextLevelArmed(bool armed)
 void Form1::SetCountdownTimer(bool running)
 {
     if (!running)
-        timer1_.stop();
-    else if (!timer1_.isActive() && !closed_)
-        timer1_.start();
+        timer1_->Stop();
+    else if (!timer1_->Active() && !closed_)
+        timer1_->Start();
 }
 
 // After the window has closed (inside a pump of a running event) the event

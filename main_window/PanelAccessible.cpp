@@ -1,7 +1,7 @@
 #include "PanelAccessible.h"
 
 #include "Form1.h"
-#include "InputMap.h"
+#include "PanelHitTest.h"
 #include "PanelLayout.h"
 
 #include <QApplication>

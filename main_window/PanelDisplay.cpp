@@ -1,6 +1,5 @@
 #include "PanelDisplay.h"
 
-#include "Captions.h"
 #include "PanelLayout.h"
 
 #include <QPainter>
@@ -19,13 +18,6 @@ QColor ToColour(const Rgb& rgb)
 {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
-
-QString Caption(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const QString kBannerText = Caption(design::kBannerCaption);
 
 // A lit light as the raster operation "not (beneath or pen)" leaves it over
 // the picture: the outline drawn with (128, 128, 255), the inside with pure
@@ -68,81 +60,31 @@ PanelDisplay::PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Inva
       levelFont_(QString::fromLatin1(assets::kLevelFace)),
       countdownFont_(QString::fromLatin1(assets::kCountdownFace)),
       captionFont_(QString::fromLatin1(assets::kCaptionFace)),
-      statusText_(Caption(design::kLockedCaption)),
-      statusColour_(ToColour(panel::kLockedRed))
+      state_([this](const std::string& text) { return levelFont_.Width(QString::fromStdString(text)); })
 {
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
         litLights_[static_cast<std::size_t>(k - 1)] = LitLight(picture_, panel::LightBox(k));
-    lights_.fill(true);
-    levelPicture_ = levelFont_.Picture(levelText_, ToColour(panel::kCountdownGreen));
+    levelPicture_ = levelFont_.Picture(LevelText(), ToColour(panel::kCountdownGreen));
 }
 
-void PanelDisplay::SetLatches(const LatchBoard& board)
+void PanelDisplay::Mark(const PanelState::Boxes& boxes) const
 {
-    for (int k = 1; k <= LatchBoard::kLatchCount; ++k) {
-        bool& shown = lights_[static_cast<std::size_t>(k - 1)];
-        if (shown != board.IsLit(k)) {
-            shown = board.IsLit(k);
-            invalidate_(ToRect(panel::LightBox(k)));
-        }
-    }
+    for (const Box& box : boxes)
+        invalidate_(ToRect(box));
 }
 
 QRect PanelDisplay::LevelBox() const
 {
-    const Box& box = panel::kLevel;
-    return {box.x, box.y, levelFont_.Width(levelText_), box.h};
+    return ToRect(state_.LevelBox());
 }
 
-void PanelDisplay::SetLevel(const QString& text)
+void PanelDisplay::SetLevel(const std::string& text)
 {
-    if (text == levelText_)
+    const PanelState::Boxes boxes = state_.SetLevel(text);
+    if (boxes.empty())
         return;
-    const QRect before = LevelBox();
-    levelText_ = text;
-    levelPicture_ = levelFont_.Picture(levelText_, ToColour(panel::kCountdownGreen));
-    invalidate_(before.united(LevelBox()));
-}
-
-void PanelDisplay::SetCountdown(const QString& text)
-{
-    if (text == countdownText_)
-        return;
-    countdownText_ = text;
-    invalidate_(ToRect(panel::kCountdown));
-}
-
-void PanelDisplay::SetLocked(bool locked)
-{
-    // The caption first, then the colour.
-    const QString text = Caption(locked ? design::kLockedCaption : design::kUnlockedCaption);
-    const QColor colour = ToColour(locked ? panel::kLockedRed : panel::kUnlockedGreen);
-    if (text == statusText_ && colour == statusColour_)
-        return;
-    statusText_ = text;
-    statusColour_ = colour;
-    invalidate_(ToRect(panel::kLockStatus));
-}
-
-QString PanelDisplay::BannerText() const
-{
-    return kBannerText;
-}
-
-void PanelDisplay::SetBannerVisible(bool visible)
-{
-    if (visible == bannerVisible_)
-        return;
-    bannerVisible_ = visible;
-    invalidate_(ToRect(panel::kBanner));
-}
-
-void PanelDisplay::SetNextLevelArmed(bool armed)
-{
-    if (armed == armed_)
-        return;
-    armed_ = armed;
-    invalidate_(ToRect(panel::kNextLevelCover));
+    levelPicture_ = levelFont_.Picture(LevelText(), ToColour(panel::kCountdownGreen));
+    Mark(boxes);
 }
 
 // Bottom-up: picture, lights, level, status, icon, (keys draw nothing),
@@ -169,9 +111,9 @@ void PanelDisplay::Paint(QPainter& painter) const
         PaintStatus(painter);
     if (meets(ToRect(panel::kAboutIcon)))
         painter.drawPixmap(panel::kAboutIcon.x, panel::kAboutIcon.y, aboutIcon_);
-    if (bannerVisible_ && meets(ToRect(panel::kBanner)))
+    if (state_.BannerVisible() && meets(ToRect(panel::kBanner)))
         PaintBanner(painter);
-    if (!armed_)
+    if (!state_.NextLevelArmed())
         painter.fillRect(ToRect(panel::kNextLevelCover), Qt::black);
     if (meets(ToRect(panel::kCountdown)))
         PaintCountdown(painter);
@@ -188,15 +130,15 @@ void PanelDisplay::PaintStatus(QPainter& painter) const
     // A one-pixel flat border, filled rather than stroked so that it covers
     // whole panel pixels at any scale.
     painter.fillRect(box, Qt::black);
-    painter.fillRect(box.adjusted(1, 1, -1, -1), statusColour_);
-    DrawCentred(painter, box.adjusted(1, 1, -1, -1), captionFont_, statusText_, Qt::black);
+    painter.fillRect(box.adjusted(1, 1, -1, -1), ToColour(state_.Locked() ? panel::kLockedRed : panel::kUnlockedGreen));
+    DrawCentred(painter, box.adjusted(1, 1, -1, -1), captionFont_, StatusText(), Qt::black);
 }
 
 void PanelDisplay::PaintBanner(QPainter& painter) const
 {
     const QRect box = ToRect(panel::kBanner);
     painter.fillRect(box, Qt::black);
-    DrawCentred(painter, box, captionFont_, kBannerText, ToColour(panel::kYellow));
+    DrawCentred(painter, box, captionFont_, BannerText(), ToColour(panel::kYellow));
 }
 
 // Right-aligned so that the text's last inked column is the box's last one,
@@ -204,10 +146,11 @@ void PanelDisplay::PaintBanner(QPainter& painter) const
 void PanelDisplay::PaintCountdown(QPainter& painter) const
 {
     const QRect box = ToRect(panel::kCountdown);
-    const int inkEnd = countdownFont_.InkEnd(countdownText_);
-    const int x = box.right() + 1 - (inkEnd >= 0 ? inkEnd : countdownFont_.Width(countdownText_));
+    const QString text = CountdownText();
+    const int inkEnd = countdownFont_.InkEnd(text);
+    const int x = box.right() + 1 - (inkEnd >= 0 ? inkEnd : countdownFont_.Width(text));
     const int top = box.y() + (box.height() - countdownFont_.Height()) / 2;
-    countdownFont_.Draw(painter, QPoint(x, top), countdownText_, ToColour(panel::kCountdownGreen));
+    countdownFont_.Draw(painter, QPoint(x, top), text, ToColour(panel::kCountdownGreen));
 }
 
 }  // namespace vantrel

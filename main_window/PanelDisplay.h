@@ -1,14 +1,15 @@
 #pragma once
 
-// What the panel shows over its picture, and how it is painted.
-// Every change marks only the box of the element it touches through the
-// invalidate callback; painting happens later, all at once, so the changes
-// of one game event appear together.
+// How the panel is painted over its picture. What it shows, and which boxes
+// each change touches, is kept by PanelState; every change marks only those
+// boxes through the invalidate callback, and painting happens later, all at
+// once, so the changes of one game event appear together.
 // The texts are laid out from glyph masks made at build time, so painting
 // never loads a font. On a scaled display everything, texts included, is
 // enlarged pixel by pixel, never smoothed.
 
 #include "LatchBoard.h"
+#include "PanelState.h"
 #include "PanelText.h"
 
 #include <QColor>
@@ -19,6 +20,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
 class QPainter;
 
@@ -30,31 +33,32 @@ public:
 
     PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate);
 
-    // Shape1(1..15): a lit latch shows its light.
-    void SetLatches(const LatchBoard& board);
-    // Label1, which refits its box to the text.
-    void SetLevel(const QString& text);
-    // Label6.
-    void SetCountdown(const QString& text);
-    // Label2: "Locked" on red or "Unlocked" on light green.
-    void SetLocked(bool locked);
-    // Label4, "ACCESS AUTORIZED".
-    void SetBannerVisible(bool visible);
-    // Label5: transparent when armed, opaque black otherwise.
-    void SetNextLevelArmed(bool armed);
+    // Each change goes to the state; the boxes it touched are marked.
+    void SetLatches(const LatchBoard& board) { Mark(state_.SetLatches(board)); }
+    void SetLevel(const std::string& text);
+    void SetCountdown(const std::string& text) { Mark(state_.SetCountdown(text)); }
+    void SetLocked(bool locked) { Mark(state_.SetLocked(locked)); }
+    void SetBannerVisible(bool visible) { Mark(state_.SetBannerVisible(visible)); }
+    void SetNextLevelArmed(bool armed) { Mark(state_.SetNextLevelArmed(armed)); }
 
-    bool LightVisible(int k) const { return lights_[static_cast<std::size_t>(k - 1)]; }
-    const QString& LevelText() const { return levelText_; }
-    const QString& CountdownText() const { return countdownText_; }
-    const QString& StatusText() const { return statusText_; }
-    bool BannerVisible() const { return bannerVisible_; }
-    QString BannerText() const;
-    bool NextLevelArmed() const { return armed_; }
+    bool LightVisible(int k) const { return state_.LightVisible(k); }
+    QString LevelText() const { return QString::fromStdString(state_.LevelText()); }
+    QString CountdownText() const { return QString::fromStdString(state_.CountdownText()); }
+    QString StatusText() const { return Latin1(state_.StatusText()); }
+    bool BannerVisible() const { return state_.BannerVisible(); }
+    QString BannerText() const { return Latin1(PanelState::BannerText()); }
+    bool NextLevelArmed() const { return state_.NextLevelArmed(); }
     QRect LevelBox() const;
 
     void Paint(QPainter& painter) const;
 
 private:
+    static QString Latin1(std::string_view text)
+    {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    void Mark(const PanelState::Boxes& boxes) const;
     void PaintLevel(QPainter& painter) const;
     void PaintStatus(QPainter& painter) const;
     void PaintBanner(QPainter& painter) const;
@@ -68,15 +72,7 @@ private:
     QImage levelPicture_;
     PanelText countdownFont_;
     PanelText captionFont_;  // the status caption and the banner
-
-    // The start values of the elements.
-    std::array<bool, LatchBoard::kLatchCount> lights_{};
-    QString levelText_ = QStringLiteral("01");
-    QString countdownText_ = QStringLiteral("03:20");
-    QString statusText_;  // "Locked" until the safe opens; set in the constructor
-    QColor statusColour_;
-    bool bannerVisible_ = false;
-    bool armed_ = false;
+    PanelState state_;
 };
 
 }  // namespace vantrel

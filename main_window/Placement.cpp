@@ -1,7 +1,6 @@
 #include "Placement.h"
 
 #include "HostServices.h"
-#include "PanelLayout.h"
 
 #include <QLocale>
 
@@ -15,11 +14,6 @@ const QString kSection = QStringLiteral("Vantrel");
 const QString kTopKey = QStringLiteral("Top");
 const QString kLeftKey = QStringLiteral("Left");
 
-constexpr float kBottomMargin = 300.0f;
-constexpr float kTopOverhang = 150.0f;
-constexpr float kRightMargin = 600.0f;
-constexpr float kLeftOverhang = 600.0f;
-
 // Sets `edge` from the saved text; a missing, non-numeric or unreadable
 // value leaves it alone.
 void ReadEdge(HostServices& host, const QString& key, float& edge)
@@ -31,13 +25,14 @@ void ReadEdge(HostServices& host, const QString& key, float& edge)
     }
 }
 
-std::optional<ScreenSizeTwips> Screen(HostServices& host)
+std::optional<TwipsSize> Screen(HostServices& host)
 {
     try {
-        return host.ScreenSize();
+        if (const std::optional<ScreenSizeTwips> screen = host.ScreenSize())
+            return TwipsSize{screen->width, screen->height};
     } catch (...) {
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -57,18 +52,12 @@ TwipsPosition RestorePlacement(HostServices& host, TwipsPosition current)
 {
     ReadEdge(host, kTopKey, current.top);
     ReadEdge(host, kLeftKey, current.left);
-    const std::optional<ScreenSizeTwips> screen = Screen(host);
-    // Without a screen size both tests fail and both fallbacks apply.
-    if (!screen || current.top > screen->height - kBottomMargin || current.top < -kTopOverhang)
-        current.top = kFallbackPosition.top;
-    if (!screen || current.left > screen->width - kRightMargin || current.left < -kLeftOverhang)
-        current.left = kFallbackPosition.left;
-    return current;
+    return KeepOnScreen(current, Screen(host));
 }
 
 void SavePlacement(HostServices& host, const QPoint& outerTopLeft)
 {
-    const auto text = [](int pixels) { return QString::number(pixels * panel::kTwipsPerPixel); };
+    const auto text = [](int pixels) { return QString::number(PixelsToTwips(pixels)); };
     // Both edges in one write: a place is never saved half.
     try {
         host.Settings().SaveAll(kApplication, kSection,
@@ -79,9 +68,7 @@ void SavePlacement(HostServices& host, const QPoint& outerTopLeft)
 
 QPoint ToPixels(const TwipsPosition& position)
 {
-    const float perPixel = static_cast<float>(panel::kTwipsPerPixel);
-    return {static_cast<int>(std::lround(position.left / perPixel)),
-            static_cast<int>(std::lround(position.top / perPixel))};
+    return {TwipsToPixels(position.left), TwipsToPixels(position.top)};
 }
 
 }  // namespace vantrel

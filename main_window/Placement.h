@@ -3,6 +3,8 @@
 // The main window's outer top-left corner, kept per user in twips between
 // runs: read and checked against the screen at start, written at close.
 
+#include "PlacementRules.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -12,19 +14,12 @@ namespace vantrel {
 
 class HostServices;
 
-struct TwipsPosition {
-    float left = 0;
-    float top = 0;
-};
-
-inline constexpr TwipsPosition kFallbackPosition{3840.0f, 1350.0f};
-
 // The value a saved text stands for: a single-precision number written the
 // user's locale's way, or nothing for an empty or non-numeric text.
 std::optional<float> ParseTwips(const QString& text);
 
 // Applies the saved edges over `current`, then puts back the fallback for an
-// edge that lies too far off the screen.
+// edge that lies too far off the screen (KeepOnScreen).
 TwipsPosition RestorePlacement(HostServices& host, TwipsPosition current);
 
 // Writes the outer top and left edge (pixels) as twips, both in one save of

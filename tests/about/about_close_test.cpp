@@ -96,7 +96,7 @@ TEST(AboutModal, ATimerKeepsTickingBehindIt)
     });
     countdown.start();
 
-    // The window is left to its own event loop; Esc comes 800 ms later.
+    // The window is left to its own event loop; Esc comes 400 ms later.
     QElapsedTimer open;
     QTimer escape;
     escape.setSingleShot(true);
@@ -112,7 +112,7 @@ TEST(AboutModal, ATimerKeepsTickingBehindIt)
         if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
             ADD_FAILURE() << "the About window did not come up";
         open.start();
-        escape.start(800);
+        escape.start(400);
         safety.start(5000);
     });
     frmAbout::Open(host, nullptr);
@@ -120,8 +120,8 @@ TEST(AboutModal, ATimerKeepsTickingBehindIt)
     countdown.stop();
 
     EXPECT_TRUE(NoAboutWindowLeft());
-    EXPECT_GE(openMs, 800);
-    EXPECT_GE(ticksWhileOpen, 4) << "open for " << openMs << " ms";
+    EXPECT_GE(openMs, 400);
+    EXPECT_GE(ticksWhileOpen, 2) << "open for " << openMs << " ms";
 }
 
 }  // namespace

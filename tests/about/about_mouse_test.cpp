@@ -3,8 +3,6 @@
 
 #include "AboutDriver.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,32 +70,31 @@ void PrintTo(const LeaveCase& c, std::ostream* os)
     *os << "lblWeb(" << c.link << ") onto " << c.onto;
 }
 
-class AboutLeaveLink : public ::testing::TestWithParam<LeaveCase> {};
-
-TEST_P(AboutLeaveLink, FastMoveOffALink)
+// One jump off an underlined link onto each kind of element: no move is
+// reported anywhere in between. All in one window, each case starting from
+// its link underlined. (The rule for every element is in the hover table.)
+TEST(AboutHover, FastMovesOffALink)
 {
-    const LeaveCase& c = GetParam();
+    const LeaveCase cases[] = {
+        {0, "lblApp", true},      {1, "img1", true},       {2, "cmdOK", true},        {1, "lblApp", true},
+        {0, "background", false}, {1, "Label1(0)", false}, {2, "Label1(1)", false},   {0, "Label1(5)", false},
+        {1, "Label1(6)", false},  {2, "Label1(7)", false}, {0, "shpAbout(1)", false}, {1, "shpAbout(0)", false},
+        {2, "lneShad(1)", false},
+    };
     AboutTestHost host;
     EventCounter events;
     WhileOpen(host, [&](frmAbout& form) {
-        ASSERT_TRUE(events.MoveOnto(GlobalCentre(Link(form, c.link)), Link(form, c.link)));
-        ASSERT_EQ(UnderlinedLinks(form), QList<int>{c.link});
+        for (const LeaveCase& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c));
+            ASSERT_TRUE(events.MoveOnto(GlobalCentre(Link(form, c.link)), Link(form, c.link)));
+            ASSERT_TRUE(IsUnderlined(form, c.link));
 
-        // One jump: no move is reported anywhere in between.
-        const Spot spot = SpotOn(form, c.onto);
-        ASSERT_TRUE(events.MoveOnto(spot.global, spot.receiver));
-        EXPECT_EQ(IsUnderlined(form, c.link), c.staysUnderlined);
+            const Spot spot = SpotOn(form, c.onto);
+            ASSERT_TRUE(events.MoveOnto(spot.global, spot.receiver));
+            EXPECT_EQ(IsUnderlined(form, c.link), c.staysUnderlined);
+        }
     });
 }
-
-INSTANTIATE_TEST_SUITE_P(Targets, AboutLeaveLink,
-                         ::testing::Values(LeaveCase{0, "lblApp", true}, LeaveCase{1, "img1", true},
-                                           LeaveCase{2, "cmdOK", true}, LeaveCase{1, "lblApp", true},
-                                           LeaveCase{0, "background", false}, LeaveCase{1, "Label1(0)", false},
-                                           LeaveCase{2, "Label1(1)", false}, LeaveCase{0, "Label1(5)", false},
-                                           LeaveCase{1, "Label1(6)", false}, LeaveCase{2, "Label1(7)", false},
-                                           LeaveCase{0, "shpAbout(1)", false}, LeaveCase{1, "shpAbout(0)", false},
-                                           LeaveCase{2, "lneShad(1)", false}));
 
 TEST(AboutHover, MovesThatChangeNothingRepaintNothing)
 {
@@ -159,8 +156,8 @@ TEST_P(AboutClickLink, OpensTheTargetAndReportsFailures)
         ASSERT_TRUE(events.MoveOnto(GlobalCentre(link), link));
         ASSERT_EQ(UnderlinedLinks(form).size(), 2);
 
-        // A click that follows an earlier one too soon would be a double-click.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        // The pointer has moved far from any earlier click: this one is no
+        // second click of a double-click.
         ASSERT_TRUE(XDo({"click", "1"}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !host.log.filter("OpenDocument").isEmpty(); }));
         QTest::qWait(50);
@@ -195,8 +192,9 @@ TEST(AboutClick, AFailingMessageBoxStillLeavesTheWindowOpenAndTheLinksPlain)
     host.failMessage = true;
     EventCounter events;
     WhileOpen(host, [&](frmAbout& form) {
+        // Over the background first, far from any earlier click.
+        ASSERT_TRUE(events.MoveOnto(Background(form), &form));
         ASSERT_TRUE(events.MoveOnto(GlobalCentre(Link(form, 1)), Link(form, 1)));
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         ASSERT_TRUE(XDo({"click", "1"}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !host.log.filter("ShowMessage").isEmpty(); }));
         QTest::qWait(50);
@@ -210,13 +208,14 @@ TEST(AboutClick, PressOnALinkAndReleaseElsewhereOpensNothing)
     AboutTestHost host;
     EventCounter events;
     WhileOpen(host, [&](frmAbout& form) {
+        ASSERT_TRUE(events.MoveOnto(Background(form), &form));  // far from any earlier click
         ASSERT_TRUE(events.MoveOnto(GlobalCentre(Link(form, 2)), Link(form, 2)));
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         ASSERT_TRUE(XDo({"mousedown", "1"}));
-        const QPoint away = Background(form);
-        ASSERT_TRUE(XDo({"mousemove", QString::number(away.x()), QString::number(away.y())}));
+        const QPoint away = Background(form) + QPoint(0, 5);
+        ASSERT_TRUE(events.MoveOnto(away, Link(form, 2)));  // the pressed link holds the pointer
         ASSERT_TRUE(XDo({"mouseup", "1"}));
-        QTest::qWait(150);
+        // The release has been handled once a move after it arrives.
+        ASSERT_TRUE(events.MoveOnto(away + QPoint(0, 5), &form));
         EXPECT_EQ(host.log.filter("OpenDocument"), QStringList{});
     });
 }

@@ -80,8 +80,8 @@ QImage NaturalPanel(const LatchBoard& board)
 {
     PanelDisplay display(assets::PanelPicture(), assets::DocumentIcon(), [](const QRect&) {});
     display.SetLatches(board);
-    display.SetLevel(QStringLiteral("1"));
-    display.SetCountdown(QStringLiteral("3:20"));
+    display.SetLevel("1");
+    display.SetCountdown("3:20");
     display.SetLocked(true);
     QImage image(panel::kOuterWidth, panel::kOuterHeight, QImage::Format_RGB32);
     image.fill(Qt::black);

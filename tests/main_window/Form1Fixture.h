@@ -6,6 +6,7 @@
 
 #include "Form1.h"
 #include "GuiTestSupport.h"
+#include "ManualTickSource.h"
 #include "PanelLayout.h"
 #include "QtHostServices.h"
 #include "RecordingHostServices.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,26 @@ inline LatchBoard AfterPress(LatchBoard board, int k)
     return board;
 }
 
+// Counts the button and key releases the window has been given, so that a
+// test waits for its click or key to have been handled, and no longer; and
+// its paints.
+class EventTally : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++buttons;
+        else if (event->type() == QEvent::Paint)
+            ++paints;
+        else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            ++keys;
+        return false;
+    }
+    int buttons = 0;
+    int keys = 0;
+    int paints = 0;
+};
+
 class Form1Fixture : public ::testing::Test {
 protected:
     void SetUp() override { OpenWindow(); }
@@ -72,8 +94,16 @@ protected:
         Settle(20);
     }
 
+    // The countdown ticks when the test calls ticks->Tick(), unless the test
+    // asks for the real timer before the window opens.
     void OpenWindow()
     {
+        std::unique_ptr<ManualTickSource> manual;
+        ticks = nullptr;
+        if (!realTimer) {
+            manual = std::make_unique<ManualTickSource>();
+            ticks = manual.get();
+        }
         form = std::make_unique<Form1>(
             host,
             [this] {
@@ -81,16 +111,26 @@ protected:
                 if (aboutAction)
                     aboutAction();
             },
-            [] { return std::uint64_t{20240601}; });
+            [] { return std::uint64_t{20240601}; }, std::move(manual));
+        form->installEventFilter(&seen);
         form->Load();
         host.real.PreloadSounds();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == form.get(); }));
-        Settle();
+        ASSERT_TRUE(WaitUntil([this] { return seen.paints > 0; })) << "the first picture";
+        QCoreApplication::processEvents();
         host.log.clear();
         host.soundDepths.clear();
+    }
+
+    // Paints now what waits to be painted: a change marks its area, and the
+    // paint comes as a posted event, sent to the X server when it runs.
+    static void PaintPending()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QPoint Global(const QPoint& client) const { return form->mapToGlobal(client); }
@@ -109,11 +149,23 @@ protected:
         return Xdotool(QStringList{"mousemove"} + At(Global(client)) + QStringList{"click", "--delay", "0", "1"});
     }
 
+    // A left click at a client point, handled: its release has reached the
+    // window and run (a click far from the last one is never the second of
+    // a double-click).
+    bool ClickAndWait(const QPoint& client)
+    {
+        const int before = seen.buttons;
+        return ClickAt(client) && WaitUntil([&] { return seen.buttons > before; });
+    }
+
     bool Key(const QString& keysym) { return Xdotool({"key", "--delay", "0", keysym}); }
 
     int KeyClicks() const { return host.Count("Quorbe04"); }
 
     TestHost host;
+    EventTally seen;
+    bool realTimer = false;
+    ManualTickSource* ticks = nullptr;  // owned by the window; null with the real timer
     std::unique_ptr<Form1> form;
     int aboutOpened = 0;
     std::function<void()> aboutAction;  // what "opening About" does, if anything

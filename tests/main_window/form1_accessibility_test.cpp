@@ -49,8 +49,9 @@ TEST_F(Form1Accessibility, NothingIsBuiltOrSentWhileNoAssistiveTechnologyListens
     ASSERT_TRUE(form->Display().BannerVisible());
     ASSERT_TRUE(ClickAt(Centre(panel::kNextLevelCover)));
     ASSERT_TRUE(WaitUntil([this] { return form->Display().LevelText() == "2"; }));
-    ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(1))));
-    ASSERT_TRUE(WaitUntil([this] { return form->Display().CountdownText() == "03:19"; }, 2500));
+    ASSERT_TRUE(ClickAndWait(Centre(panel::KeyBox(1))));
+    ASSERT_TRUE(ticks->Tick());
+    ASSERT_EQ(form->Display().CountdownText(), "03:19");
     ASSERT_TRUE(Key("KP_Add"));
     ASSERT_TRUE(WaitUntil([this] { return form->Display().LevelText() == "3"; }));
 

@@ -7,6 +7,7 @@
 #include "SessionState.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
 #include <QRegularExpression>
@@ -20,19 +21,19 @@ using panel::Box;
 
 class Form1Input : public Form1Fixture {};
 
-class Form1KeyClick : public Form1Input, public ::testing::WithParamInterface<int> {};
+// A board with lights enough that no single press unlocks the safe.
+const LatchBoard kBusyBoard = LatchBoard::FromRows("#.#.#/.#.#./#.#.#");
 
-INSTANTIATE_TEST_SUITE_P(Keys, Form1KeyClick, ::testing::Range(1, 16));
-
-TEST_P(Form1KeyClick, PressesThatKey)
+// Each key's centre presses that key, one click after another in one window.
+TEST_F(Form1Input, EachKeyClickPressesThatKey)
 {
-    const int k = GetParam();
-    const LatchBoard want = AfterPress(form->Session().Board(), k);
-    ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(k))));
-    ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
-    Settle(100);
-    EXPECT_EQ(KeyClicks(), 1);
-    EXPECT_EQ(form->Session().Board(), want) << form->Session().Board().ToRows();
+    for (int k = 1; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        SessionState::Board(form->Session()) = kBusyBoard;
+        ASSERT_TRUE(ClickAndWait(Centre(panel::KeyBox(k))));
+        EXPECT_EQ(KeyClicks(), k);
+        EXPECT_EQ(form->Session().Board(), AfterPress(kBusyBoard, k)) << form->Session().Board().ToRows();
+    }
     EXPECT_TRUE(form->Session().CRoNo_AtiVo());
     EXPECT_TRUE(form->CountdownTimerActive());
 }
@@ -43,26 +44,25 @@ struct EdgeClick {
     int key;  // 0: no key
 };
 
-class Form1KeyEdges : public Form1Input, public ::testing::WithParamInterface<EdgeClick> {};
-
-// Each key's box is exactly 24 x 18 pixels; the gaps between them take no click.
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, Form1KeyEdges,
-    ::testing::Values(EdgeClick{"Key1TopLeft", {22, 65}, 1}, EdgeClick{"LeftOfKey1", {21, 65}, 0},
-                      EdgeClick{"AboveKey1", {22, 64}, 0}, EdgeClick{"Key15BottomRight", {165, 185}, 15},
-                      EdgeClick{"RightOfKey15", {166, 185}, 0}, EdgeClick{"BelowKey15", {165, 186}, 0},
-                      EdgeClick{"Key7TopRight", {75, 117}, 7}, EdgeClick{"BetweenKeys7And8", {76, 117}, 0},
-                      EdgeClick{"Key12BottomLeft", {52, 185}, 12}),
-    [](const ::testing::TestParamInfo<EdgeClick>& info) { return std::string(info.param.name); });
-
-TEST_P(Form1KeyEdges, ClickLandsOnTheRightKey)
+// Each key's box is exactly 24 x 18 pixels; the gaps between them take no
+// click. (Every boundary is in the hit-test's table; these show that the
+// X server's pixels reach it unchanged.) One after another, each far from
+// the last.
+TEST_F(Form1Input, ClicksOnKeyEdgesLandOnTheRightKey)
 {
-    const EdgeClick& c = GetParam();
-    const LatchBoard before = form->Session().Board();
-    ASSERT_TRUE(ClickAt(c.point));
-    Settle(200);
-    EXPECT_EQ(KeyClicks(), c.key ? 1 : 0);
-    EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(before, c.key) : before);
+    const EdgeClick clicks[] = {
+        {"Key1TopLeft", {22, 65}, 1},    {"Key15BottomRight", {165, 185}, 15}, {"LeftOfKey1", {21, 65}, 0},
+        {"RightOfKey15", {166, 185}, 0}, {"AboveKey1", {22, 64}, 0},           {"BelowKey15", {165, 186}, 0},
+        {"Key7TopRight", {75, 117}, 7},  {"Key12BottomLeft", {52, 185}, 12},   {"BetweenKeys7And8", {76, 117}, 0},
+    };
+    for (const EdgeClick& c : clicks) {
+        SCOPED_TRACE(c.name);
+        SessionState::Board(form->Session()) = kBusyBoard;
+        const int before = KeyClicks();
+        ASSERT_TRUE(ClickAndWait(c.point));
+        EXPECT_EQ(KeyClicks() - before, c.key ? 1 : 0);
+        EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(kBusyBoard, c.key) : kBusyBoard);
+    }
 }
 
 TEST_F(Form1Input, DoubleClickPressesOnce)
@@ -71,7 +71,7 @@ TEST_F(Form1Input, DoubleClickPressesOnce)
     const QPoint at = Global(Centre(panel::KeyBox(5)));
     ASSERT_TRUE(
         Xdotool(QStringList{"mousemove"} + At(at) + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
-    Settle(300);
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 2; }));
     EXPECT_EQ(KeyClicks(), 1);
     EXPECT_EQ(form->Session().Board(), want);
 
@@ -85,7 +85,7 @@ TEST_F(Form1Input, DoubleClickOnTheIconOpensAboutOnce)
 {
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::kAboutIcon)))
                         + QStringList{"click", "--repeat", "2", "--delay", "60", "1"}));
-    Settle(300);
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 2; }));
     EXPECT_EQ(aboutOpened, 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Form1Input, PressAndReleaseOnDifferentElementsIsNoClick)
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(1))))
                         + QStringList{"mousedown", "1", "mousemove"} + At(Global(Centre(panel::KeyBox(2))))
                         + QStringList{"mouseup", "1"}));
-    Settle(200);
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 1; }));
     EXPECT_EQ(KeyClicks(), 0);
     EXPECT_EQ(form->Session().Board(), before);
 }
@@ -105,22 +105,21 @@ TEST_F(Form1Input, OtherButtonsDoNotClick)
     const LatchBoard before = form->Session().Board();
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(3))))
                         + QStringList{"click", "--delay", "0", "3", "click", "--delay", "0", "2"}));
-    Settle(200);
+    ASSERT_TRUE(WaitUntil([&] { return seen.buttons == 2; }));
     EXPECT_EQ(KeyClicks(), 0);
     EXPECT_EQ(form->Session().Board(), before);
 }
 
 TEST_F(Form1Input, CoverClickTakesNextLevelOnlyWhenArmed)
 {
-    ASSERT_TRUE(ClickAt(Centre(panel::kNextLevelCover)));
-    Settle(200);
+    ASSERT_TRUE(ClickAndWait(Centre(panel::kNextLevelCover)));
     EXPECT_EQ(form->Session().NiveL_AtuaL(), 1);
     EXPECT_EQ(host.Count("Quorbe01"), 0);
 
     SessionState::NextLevelArmed(form->Session()) = true;
     form->View().ShowNextLevelArmed(true);
-    QTest::qWait(QApplication::doubleClickInterval());  // a new click, not the second of a double-click
-    ASSERT_TRUE(ClickAt(Centre(panel::kNextLevelCover)));
+    // Far enough from the first click to be a new click, not its second.
+    ASSERT_TRUE(ClickAt(Centre(panel::kNextLevelCover) + QPoint(12, 0)));
     ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == 2; }));
     EXPECT_EQ(host.Count("Quorbe01"), 1);
     EXPECT_FALSE(form->Display().NextLevelArmed());
@@ -144,65 +143,63 @@ struct KeyCase {
     Effect effect;
 };
 
-class Form1Keys : public Form1Input, public ::testing::WithParamInterface<KeyCase> {};
-
-INSTANTIATE_TEST_SUITE_P(Keysyms, Form1Keys,
-                         ::testing::Values(KeyCase{"KP_Add", Effect::Up}, KeyCase{"plus", Effect::Up},
-                                           KeyCase{"equal", Effect::Up}, KeyCase{"ctrl+equal", Effect::Up},
-                                           KeyCase{"KP_Subtract", Effect::Down}, KeyCase{"minus", Effect::Down},
-                                           KeyCase{"underscore", Effect::Down}, KeyCase{"alt+minus", Effect::Down},
-                                           KeyCase{"End", Effect::About}, KeyCase{"KP_End", Effect::About},
-                                           KeyCase{"a", Effect::Nothing}, KeyCase{"KP_Enter", Effect::Nothing},
-                                           KeyCase{"Return", Effect::Nothing}, KeyCase{"Home", Effect::Nothing},
-                                           KeyCase{"KP_Multiply", Effect::Nothing}, KeyCase{"space", Effect::Nothing},
-                                           KeyCase{"Tab", Effect::Nothing}),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) {
-                             std::string name = info.param.keysym;
-                             for (char& c : name)
-                                 if (c == '+')
-                                     c = '_';
-                             return name;
-                         });
-
-TEST_P(Form1Keys, KeyDoesWhatItNames)
+// Every key in one window, each followed by End, whose About window shows
+// that the key before it has been handled.
+TEST_F(Form1Input, KeysDoWhatTheyName)
 {
-    SessionState::Level(form->Session()) = 5;
-    const LatchBoard board = form->Session().Board();
-    ASSERT_TRUE(Key(GetParam().keysym));
-    switch (GetParam().effect) {
-    case Effect::Up:
-    case Effect::Down: {
-        const int want = GetParam().effect == Effect::Up ? 6 : 4;
-        ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == want; }));
-        Settle(100);
-        EXPECT_EQ(host.log, QStringList{"Beep()"});
-        EXPECT_EQ(form->Display().LevelText(), QString::number(want));
-        break;
-    }
-    case Effect::About:
-        ASSERT_TRUE(WaitUntil([&] { return aboutOpened == 1; }));
-        Settle(100);
-        EXPECT_EQ(form->Session().NiveL_AtuaL(), 5);
-        EXPECT_TRUE(host.log.isEmpty());
-        break;
-    case Effect::Nothing:
-        Settle(250);
-        EXPECT_EQ(form->Session().NiveL_AtuaL(), 5);
-        EXPECT_EQ(form->Session().Board(), board);
-        EXPECT_EQ(aboutOpened, 0);
-        EXPECT_TRUE(host.log.isEmpty()) << "no beep, nothing at all: " << host.log.join(' ').toStdString();
-        break;
+    const KeyCase keys[] = {
+        {"KP_Add", Effect::Up},       {"plus", Effect::Up},          {"equal", Effect::Up},
+        {"ctrl+equal", Effect::Up},   {"KP_Subtract", Effect::Down}, {"minus", Effect::Down},
+        {"underscore", Effect::Down}, {"alt+minus", Effect::Down},   {"End", Effect::About},
+        {"KP_End", Effect::About},    {"a", Effect::Nothing},        {"KP_Enter", Effect::Nothing},
+        {"Return", Effect::Nothing},  {"Home", Effect::Nothing},     {"KP_Multiply", Effect::Nothing},
+        {"space", Effect::Nothing},   {"Tab", Effect::Nothing},
+    };
+    for (const KeyCase& c : keys) {
+        SCOPED_TRACE(c.keysym);
+        SessionState::Level(form->Session()) = 5;
+        const LatchBoard board = form->Session().Board();
+        const QString level = form->Display().LevelText();
+        host.log.clear();
+        aboutOpened = 0;
+        ASSERT_TRUE(Key(c.keysym));
+        ASSERT_TRUE(Key("End"));
+        const int abouts = c.effect == Effect::About ? 2 : 1;
+        ASSERT_TRUE(WaitUntil([&] { return aboutOpened == abouts; }));
+        switch (c.effect) {
+        case Effect::Up:
+        case Effect::Down: {
+            const int want = c.effect == Effect::Up ? 6 : 4;
+            EXPECT_EQ(form->Session().NiveL_AtuaL(), want);
+            EXPECT_EQ(host.log, QStringList{"Beep()"});
+            EXPECT_EQ(form->Display().LevelText(), QString::number(want));
+            break;
+        }
+        case Effect::About:
+        case Effect::Nothing:
+            EXPECT_EQ(form->Session().NiveL_AtuaL(), 5);
+            EXPECT_EQ(form->Session().Board(), board);
+            EXPECT_EQ(form->Display().LevelText(), level);
+            EXPECT_TRUE(host.log.isEmpty()) << "no beep, nothing at all: " << host.log.join(' ').toStdString();
+            break;
+        }
     }
 }
 
 // Each auto-repeat of a held plus key steps the level once, with its beep
-// and its own deal.
+// and its own deal. The X server repeats quickly here (after 100 ms, 50 a
+// second), and the key is let go once it has repeated a few times.
 TEST_F(Form1Input, HoldingPlusStepsOncePerRepeat)
 {
-    ASSERT_TRUE(Xdotool({"keydown", "KP_Add", "sleep", "1.2", "keyup", "KP_Add"}));
-    Settle(200);
+    ASSERT_EQ(QProcess::execute("xset", {"r", "rate", "100", "50"}), 0);
+    const int before = seen.keys;
+    ASSERT_TRUE(Xdotool({"keydown", "KP_Add"}));
+    const bool repeated = WaitUntil([&] { return host.Count("Beep()") >= 4; });
+    ASSERT_TRUE(Xdotool({"keyup", "KP_Add"}));
+    ASSERT_TRUE(WaitUntil([&] { return seen.keys > before; }));
+    QProcess::execute("xset", {"r", "rate"});  // the server's defaults again
+    ASSERT_TRUE(repeated) << "the key repeats while held";
     const int beeps = host.Count("Beep()");
-    EXPECT_GE(beeps, 4) << "the key repeats while held";
     EXPECT_EQ(form->Session().NiveL_AtuaL(), std::min(1 + beeps, 15));
     EXPECT_EQ(form->Display().LevelText(), QString::number(form->Session().NiveL_AtuaL()));
 }
@@ -223,8 +220,7 @@ TEST_F(Form1Input, ClickWaitingDuringAPumpRunsNested)
     };
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(1))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 2; }));
-    Settle(100);
-    EXPECT_EQ(form->Session().Board(), want);
+    ASSERT_TRUE(WaitUntil([&] { return form->Session().Board() == want; })) << form->Session().Board().ToRows();
     ASSERT_EQ(host.soundDepths.size(), host.Count("PlayResourceSound"));
     ASSERT_GE(host.soundDepths.size(), 2);
     EXPECT_EQ(host.soundDepths[0], 0) << "the first key click";
@@ -233,38 +229,56 @@ TEST_F(Form1Input, ClickWaitingDuringAPumpRunsNested)
     EXPECT_EQ(order.mid(0, 4), QStringList({order[0], "PumpEvents()", order[0], "PumpEvents()"}));
 }
 
-// Timer1 ticks once a second while the countdown runs.
+// The countdown ticks while it runs, from the first press on, and stops
+// with the level.
 TEST_F(Form1Input, CountdownTicksAfterTheFirstPress)
 {
-    ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(15))));
-    ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
+    EXPECT_FALSE(ticks->Tick()) << "no tick before the first press";
     EXPECT_EQ(form->Display().CountdownText(), "3:20");
-    QTest::qWait(700);
-    EXPECT_EQ(form->Display().CountdownText(), "3:20") << "not before a second";
-    ASSERT_TRUE(WaitUntil([&] { return form->Display().CountdownText() == "03:19"; }, 1000));
-    ASSERT_TRUE(WaitUntil([&] { return form->Display().CountdownText() == "03:18"; }, 1300));
+    ASSERT_TRUE(ClickAndWait(Centre(panel::KeyBox(15))));
+    EXPECT_EQ(form->Display().CountdownText(), "3:20");
+    ASSERT_TRUE(ticks->Tick());
+    EXPECT_EQ(form->Display().CountdownText(), "03:19");
+    ASSERT_TRUE(ticks->Tick());
+    EXPECT_EQ(form->Display().CountdownText(), "03:18");
     form->Session().LevelDown();  // stops the countdown
     EXPECT_FALSE(form->CountdownTimerActive());
-    QTest::qWait(1200);
+    EXPECT_FALSE(ticks->Tick());
     EXPECT_EQ(form->Display().CountdownText(), "3:20");
 }
 
-// The About window is modal, but the countdown goes on behind it.
-TEST_F(Form1Input, CountdownGoesOnWhileAboutIsOpen)
+// Timer1 itself, once: a tick comes a second after the first press, and it
+// comes while a modal window (About) is open in front.
+class Form1Timer1 : public Form1Input {
+protected:
+    void SetUp() override
+    {
+        realTimer = true;
+        Form1Input::SetUp();
+    }
+};
+
+TEST_F(Form1Timer1, TicksASecondAfterTheFirstPressAlsoBehindAModalWindow)
 {
+    QElapsedTimer sincePress;
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(15))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
-    QString shownWhenClosed;
+    sincePress.start();
+    qint64 tickedAfter = -1;
     aboutAction = [&] {
         QDialog about(form.get());
         about.setModal(true);
-        QTimer::singleShot(1300, &about, &QDialog::accept);
+        QTimer::singleShot(0, &about, [&] {
+            if (WaitUntil([&] { return form->Display().CountdownText() == "03:19"; }, 3000))
+                tickedAfter = sincePress.elapsed();
+            about.accept();
+        });
         about.exec();
-        shownWhenClosed = form->Display().CountdownText();
     };
     ASSERT_TRUE(Key("End"));
-    ASSERT_TRUE(WaitUntil([&] { return !shownWhenClosed.isEmpty(); }, 5000));
-    EXPECT_TRUE(shownWhenClosed == "03:19" || shownWhenClosed == "03:18") << shownWhenClosed.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return aboutOpened == 1 && tickedAfter >= 0; }, 5000));
+    EXPECT_GE(tickedAfter, 900) << "not before a second";
+    EXPECT_LE(tickedAfter, 1500);
     EXPECT_TRUE(form->CountdownTimerActive());
 }
 
@@ -288,7 +302,7 @@ TEST_F(Form1Input, Pointers)
     // Arming alone changes nothing under a still mouse...
     SessionState::NextLevelArmed(form->Session()) = true;
     form->View().ShowNextLevelArmed(true);
-    Settle(150);
+    PaintPending();
     EXPECT_EQ(shape(), Qt::ArrowCursor);
     // ...the next movement over the cover does.
     ASSERT_TRUE(MoveTo(cover + QPoint(1, 1)));
@@ -298,7 +312,7 @@ TEST_F(Form1Input, Pointers)
     // Right after NEXT LEVEL the hand stays until the mouse moves.
     ASSERT_TRUE(Xdotool({"click", "--delay", "0", "1"}));
     ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == 2; }));
-    Settle(150);
+    PaintPending();
     EXPECT_EQ(shape(), Qt::BitmapCursor);
     ASSERT_TRUE(MoveTo(cover));
     ASSERT_TRUE(WaitUntil([&] { return shape() == Qt::ArrowCursor; }));

@@ -82,10 +82,10 @@ TEST_F(Form1Render, FirstPictureShowsTheDealtBoard)
 TEST_F(Form1Render, LatchLightsOverTheirBoxes)
 {
     form->View().ShowLatches(LatchBoard::FromBits(0x7FFF));
-    Settle();
+    PaintPending();
     const LatchBoard board = LatchBoard::FromRows("#..../..#../.#..#");  // 1, 8, 12, 15
     form->View().ShowLatches(board);
-    Settle();
+    PaintPending();
     const QImage screen = Screen();
     for (int k = 1; k <= 15; ++k) {
         const Box light = panel::LightBox(k);
@@ -121,7 +121,7 @@ TEST_F(Form1Render, LockStatusColoursAndCaption)
     int inkWidth[2] = {0, 0};
     for (const bool locked : {true, false}) {
         form->View().ShowLockState(locked);
-        Settle();
+        PaintPending();
         const QImage shot = Grab(box);
         const QRgb background = locked ? Rgb(panel::kLockedRed) : Rgb(panel::kUnlockedGreen);
         int border = 0, fill = 0, text = 0, other = 0, left = INT_MAX, right = INT_MIN;
@@ -159,7 +159,7 @@ TEST_F(Form1Render, BannerCoversTheHintLine)
     EXPECT_EQ(DiffersFromPicture(Screen(), box), 0) << "hidden: the hint line shows";
 
     form->View().ShowAccessBanner(true);
-    Settle();
+    PaintPending();
     const QImage screen = Screen();
     int yellow = 0, black = 0, other = 0, left = INT_MAX, right = INT_MIN;
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -181,7 +181,7 @@ TEST_F(Form1Render, BannerCoversTheHintLine)
     EXPECT_GT(DiffersFromPicture(screen, hint), 100) << "the hint line is hidden under the banner";
 
     form->View().ShowAccessBanner(false);
-    Settle();
+    PaintPending();
     EXPECT_EQ(DiffersFromPicture(Screen(), box), 0);
 }
 
@@ -198,13 +198,13 @@ TEST_F(Form1Render, NextLevelCoverHidesAndUncoversTheButton)
     EXPECT_EQ(blackPixels(Screen()), cover.width() * cover.height());
 
     form->View().ShowNextLevelArmed(true);
-    Settle();
+    PaintPending();
     QImage screen = Screen();
     EXPECT_EQ(DiffersFromPicture(screen, cover), 0);
     EXPECT_EQ(screen.pixel(Centre(panel::kNextLevelButton).x(), 203), Rgb(panel::kLavender));
 
     form->View().ShowNextLevelArmed(false);
-    Settle();
+    PaintPending();
     EXPECT_EQ(blackPixels(Screen()), cover.width() * cover.height());
 }
 
@@ -223,9 +223,9 @@ TEST_P(Form1LevelWidth, TextFitsItsCellsFromX98)
 {
     // From a two-digit text, so a shorter one must clear the old second digit.
     form->View().ShowLevel("88");
-    Settle();
+    PaintPending();
     form->View().ShowLevel(GetParam().text);
-    Settle();
+    PaintPending();
     const int cellsRight = 98 + 8 * GetParam().cells - 1;
     EXPECT_EQ(form->Display().LevelBox(), QRect(98, 35, 8 * GetParam().cells, 15));
     const Ink ink = InkOf(QRect(90, 30, 60, 25), Rgb(panel::kCountdownGreen));
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Form1Countdown, ::testing::Values("3:20", "03:19
 TEST_P(Form1Countdown, EndsAtPixel174)
 {
     form->View().ShowCountdown(GetParam());
-    Settle();
+    PaintPending();
     const Ink ink = InkOf(QRect(105, 5, 85, 30), Rgb(panel::kCountdownGreen));
     EXPECT_EQ(ink.right, 174);
     EXPECT_GE(ink.left, 119);
@@ -254,10 +254,10 @@ TEST_P(Form1Countdown, EndsAtPixel174)
 TEST_F(Form1Render, CountdownWidthFollowsTheText)
 {
     form->View().ShowCountdown("3:20");
-    Settle();
+    PaintPending();
     const Ink shortText = InkOf(QRect(105, 5, 85, 30), Rgb(panel::kCountdownGreen));
     form->View().ShowCountdown("03:19");
-    Settle();
+    PaintPending();
     const Ink longText = InkOf(QRect(105, 5, 85, 30), Rgb(panel::kCountdownGreen));
     EXPECT_LT(longText.left, shortText.left - 4);
 }
@@ -270,7 +270,7 @@ TEST_F(Form1Render, ChangesAppearOnlyWhenEventsRun)
     form->View().ShowNextLevelArmed(true);
     EXPECT_EQ(Grab(QRect(statusField, QSize(1, 1))).pixel(0, 0), Rgb(panel::kLockedRed));
     EXPECT_EQ(Grab(QRect(Centre(panel::kNextLevelCover), QSize(1, 1))).pixel(0, 0), qRgb(0, 0, 0));
-    Settle();
+    PaintPending();
     EXPECT_EQ(Grab(QRect(statusField, QSize(1, 1))).pixel(0, 0), Rgb(panel::kUnlockedGreen));
     EXPECT_NE(Grab(QRect(Centre(panel::kNextLevelCover), QSize(1, 1))).pixel(0, 0), qRgb(0, 0, 0));
 }
@@ -279,7 +279,7 @@ TEST_F(Form1Render, ChangesAppearOnlyWhenEventsRun)
 TEST_F(Form1Render, ALightHiddenAndShownInOneEventStaysLit)
 {
     form->View().ShowLatches(LatchBoard::FromBits(1));
-    Settle();
+    PaintPending();
     form->View().ShowLatches(LatchBoard{});
     form->View().ShowLatches(LatchBoard::FromBits(1));
     const QPoint field = Centre(panel::FieldBox(1));

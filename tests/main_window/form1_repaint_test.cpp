@@ -69,14 +69,17 @@ protected:
     {
         SessionState::Board(form->Session()) = board;
         form->View().ShowLatches(board);
-        Settle(100);
+        PaintPending();
         painted.regions.clear();
         host.log.clear();
     }
 
-    // The painted area is exactly `want`, each pixel painted once.
+    // The painted area is exactly `want`, each pixel painted once: waits
+    // for it to be painted, then a little longer for any paint beyond it.
     void ExpectPaintedExactly(const QRegion& want)
     {
+        WaitUntil([&] { return painted.Union() == want; });
+        Settle(50);
         EXPECT_EQ(painted.Union(), want) << painted.Describe();
         EXPECT_EQ(painted.Area(), PaintRecorder::AreaOf(want)) << painted.Describe();
     }
@@ -118,7 +121,6 @@ TEST_P(Form1RepaintPress, RepaintsOnlyTheLightsThatChanged)
     ShowBoard(before);
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(GetParam().key))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
-    Settle(150);
     ASSERT_EQ(form->Session().Board(), after);
     ExpectPaintedExactly(Lights(before, after));
 }
@@ -132,7 +134,6 @@ TEST_F(Form1Repaint, UnlockingPressAlsoRepaintsStatusBannerAndCover)
     ShowBoard(lit);
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(5))));
     ASSERT_TRUE(WaitUntil([&] { return form->Session().PRoXiMo_ArMaDo(); }));
-    Settle(150);
     ExpectPaintedExactly(QRegion(ToRect(panel::LightBox(5))) + ToRect(panel::kLockStatus) + ToRect(panel::kBanner)
                          + ToRect(panel::kNextLevelCover));
 }
@@ -143,11 +144,12 @@ TEST_F(Form1Repaint, TickRepaintsOnlyTheCountdown)
     ShowBoard(LatchBoard::FromRows("#.#../...../....#"));
     ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(11))));
     ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
-    Settle(100);
+    PaintPending();
     painted.regions.clear();
-    ASSERT_TRUE(WaitUntil([&] { return form->Display().CountdownText() == "03:19"; }, 1500));
-    Settle(100);
-    ASSERT_FALSE(painted.regions.isEmpty());
+    ASSERT_TRUE(ticks->Tick());
+    ASSERT_EQ(form->Display().CountdownText(), "03:19");
+    ASSERT_TRUE(WaitUntil([&] { return !painted.regions.isEmpty(); }));
+    Settle(50);
     const QRect box = ToRect(panel::kCountdown);
     EXPECT_TRUE(QRegion(box).contains(painted.Union().boundingRect())) << painted.Describe();
     EXPECT_LE(painted.Area(), box.width() * box.height()) << painted.Describe();
@@ -157,15 +159,25 @@ TEST_F(Form1Repaint, TickRepaintsOnlyTheCountdown)
 TEST_F(Form1Repaint, LevelTextRepaintsItsOldAndNewBox)
 {
     form->View().ShowLevel("9");
-    Settle();
+    PaintPending();
     painted.regions.clear();
     form->View().ShowLevel("10");
-    Settle();
+    PaintPending();
     ExpectPaintedExactly(QRegion(98, 35, 16, 15));
 }
 
-// With the countdown stopped nothing runs: no repaint and no timer at all.
-TEST_F(Form1Repaint, IdleWindowPaintsNothingAndRunsNoTimer)
+// With the countdown stopped nothing runs: no repaint and no timer at all,
+// Timer1 included, over longer than one of its intervals.
+class Form1RepaintIdle : public Form1Repaint {
+protected:
+    void SetUp() override
+    {
+        realTimer = true;
+        Form1Repaint::SetUp();
+    }
+};
+
+TEST_F(Form1RepaintIdle, IdleWindowPaintsNothingAndRunsNoTimer)
 {
     ASSERT_FALSE(form->CountdownTimerActive());
     struct TimerCounter : QObject {
@@ -178,7 +190,7 @@ TEST_F(Form1Repaint, IdleWindowPaintsNothingAndRunsNoTimer)
     } timers;
     QCoreApplication::instance()->installEventFilter(&timers);
     painted.regions.clear();
-    Settle(3000);
+    Settle(1100);
     QCoreApplication::instance()->removeEventFilter(&timers);
     EXPECT_TRUE(painted.regions.isEmpty()) << painted.Describe();
     EXPECT_EQ(timers.count, 0);
@@ -202,7 +214,8 @@ TEST_F(Form1Repaint, PlayerArrivedComesOnceWhenThePointerFirstComes)
     second.Load();
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
-    Settle(500);
+    ASSERT_TRUE(WaitUntil([&] { return !secondPainted.regions.isEmpty(); }));
+    Settle(100);  // the queued signal would have come by now
     EXPECT_TRUE(paintsWhenSignalled.isEmpty()) << "announced with the pointer away";
 
     const QPoint inside = second.mapToGlobal(QPoint(60, 150));

@@ -6,6 +6,7 @@
 #include "Form1Fixture.h"
 #include "RuleSetForLevel.h"
 #include "RuleStep.h"
+#include "SessionState.h"
 
 #include <QPainter>
 
@@ -96,7 +97,7 @@ TEST_P(Form1ScaledPanel, IsTheNaturalSizePanelInExact2x2Blocks)
     form->View().ShowLockState(scene.locked);
     form->View().ShowAccessBanner(scene.banner);
     form->View().ShowNextLevelArmed(scene.armed);
-    Settle(100);
+    PaintPending();
 
     const QImage natural = NaturalSize();
     const QImage shot = ScreenShot();
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Form1ScaledCountdown, ::testing::Values("3:20", 
 TEST_P(Form1ScaledCountdown, EndsOnTheLastDevicePixelOfColumn174)
 {
     form->View().ShowCountdown(GetParam());
-    Settle();
+    PaintPending();
     const QRect area(kScale * 105, kScale * 5, kScale * 85, kScale * 30);
     const QImage shot = GrabDevicePixels(area.translated(ClientOrigin()));
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
@@ -197,32 +198,30 @@ struct DeviceClick {
     int key;       // 0: no key
 };
 
-class Form1ScaledClick : public Form1Scaled, public ::testing::WithParamInterface<DeviceClick> {};
-
 // Key k covers panel pixels x 22 + 30c .. 45 + 30c, so X pixels 44 + 60c .. 91 + 60c;
-// a pixel's both halves belong to it.
-INSTANTIATE_TEST_SUITE_P(
-    Points, Form1ScaledClick,
-    ::testing::Values(DeviceClick{"Key1Centre", {68, 148}, 1}, DeviceClick{"Key8Centre", {188, 252}, 8},
-                      DeviceClick{"Key15Centre", {308, 354}, 15}, DeviceClick{"Key1FirstPixel", {44, 130}, 1},
-                      DeviceClick{"LeftOfKey1", {43, 130}, 0}, DeviceClick{"AboveKey1", {44, 129}, 0},
-                      DeviceClick{"Key15LastPixel", {331, 371}, 15}, DeviceClick{"RightOfKey15", {332, 371}, 0},
-                      DeviceClick{"BelowKey15", {331, 372}, 0}, DeviceClick{"Key7RightHalfOfLastColumn", {151, 234}, 7},
-                      DeviceClick{"BetweenKeys7And8", {152, 234}, 0}),
-    [](const ::testing::TestParamInfo<DeviceClick>& info) { return std::string(info.param.name); });
-
-TEST_P(Form1ScaledClick, PressesTheKeyUnderThatPixel)
+// a pixel's both halves belong to it. One click after another, each far
+// from the last, each waited for until the window has handled it.
+TEST_F(Form1Scaled, ClicksPressTheKeyUnderThatPixel)
 {
-    const DeviceClick& c = GetParam();
-    QTest::qWait(QApplication::doubleClickInterval());  // no double-click with the last test's click
-    const LatchBoard before = form->Session().Board();
-    ASSERT_TRUE(ClickAtDevicePixel(c.point));
-    if (c.key) {
-        ASSERT_TRUE(WaitUntil([&] { return KeyClicks() == 1; }));
+    const DeviceClick clicks[] = {
+        {"Key1Centre", {68, 148}, 1},     {"Key7RightHalfOfLastColumn", {151, 234}, 7},
+        {"Key15Centre", {308, 354}, 15},  {"BetweenKeys7And8", {152, 234}, 0},
+        {"Key1FirstPixel", {44, 130}, 1}, {"Key15LastPixel", {331, 371}, 15},
+        {"LeftOfKey1", {43, 130}, 0},     {"RightOfKey15", {332, 371}, 0},
+        {"AboveKey1", {44, 129}, 0},      {"BelowKey15", {331, 372}, 0},
+        {"Key8Centre", {188, 252}, 8},
+    };
+    const LatchBoard busy = LatchBoard::FromRows("#.#.#/.#.#./#.#.#");
+    for (const DeviceClick& c : clicks) {
+        SCOPED_TRACE(c.name);
+        SessionState::Board(form->Session()) = busy;
+        const int before = KeyClicks();
+        const int releases = seen.buttons;
+        ASSERT_TRUE(ClickAtDevicePixel(c.point));
+        ASSERT_TRUE(WaitUntil([&] { return seen.buttons > releases; }));
+        EXPECT_EQ(KeyClicks() - before, c.key ? 1 : 0);
+        EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(busy, c.key) : busy);
     }
-    Settle(150);
-    EXPECT_EQ(KeyClicks(), c.key ? 1 : 0);
-    EXPECT_EQ(form->Session().Board(), c.key ? AfterPress(before, c.key) : before);
 }
 
 // ---- Pointer --------------------------------------------------------------------
@@ -236,6 +235,9 @@ TEST_F(Form1Scaled, HandPointerIsTheStoredHandDoubled)
     const QImage mask = stored.mask().toImage();
     ASSERT_EQ(bits.size(), QSize(32, 32));
 
+    // From a spot with no hand onto key 8: a real move, wherever the pointer was.
+    ASSERT_TRUE(
+        Xdotool({"mousemove", QString::number(ClientOrigin().x() + 4), QString::number(ClientOrigin().y() + 4)}));
     ASSERT_TRUE(
         Xdotool({"mousemove", QString::number(ClientOrigin().x() + 188), QString::number(ClientOrigin().y() + 252)}));
     PointerImage pointer;

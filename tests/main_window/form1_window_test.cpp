@@ -91,7 +91,8 @@ TEST_F(Form1Window, MaximisingIsUndone)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     form->showMaximized();
-    Settle(200);
+    // Undone at once, and the window back where and as big as it was.
+    WaitUntil([&] { return XWindowGeometry(form->winId()) == QRect(256, 90, 197, 286) && !form->isMaximized(); });
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->frameGeometry(), QRect(256, 90, 197, 286));
     EXPECT_EQ(XWindowGeometry(form->winId()), QRect(256, 90, 197, 286));
@@ -103,7 +104,7 @@ TEST_F(Form1Window, MinimiseAndRestoreKeepTheSize)
     form->showMinimized();
     ASSERT_TRUE(WaitUntil([&] { return form->isMinimized(); }));
     form->showNormal();
-    Settle(200);
+    WaitUntil([&] { return !form->isMinimized() && XWindowGeometry(form->winId()) == QRect(256, 90, 197, 286); });
     EXPECT_FALSE(form->isMinimized());
     EXPECT_EQ(XWindowGeometry(form->winId()), QRect(256, 90, 197, 286));
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+// The countdown's ticks from a Qt timer: one every 1000 ms, precise.
+
+#include "TickSource.h"
+
+#include <QTimer>
+
+namespace vantrel {
+
+class QtTickSource : public TickSource {
+public:
+    static constexpr int kIntervalMs = 1000;
+
+    QtTickSource();
+
+    void Start() override;
+    void Stop() override { timer_.stop(); }
+    bool Active() const override { return timer_.isActive(); }
+    void OnTick(std::function<void()> tick) override { tick_ = std::move(tick); }
+
+private:
+    QTimer timer_;
+    std::function<void()> tick_;
+};
+
+}  // namespace vantrel
