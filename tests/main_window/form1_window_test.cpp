@@ -120,6 +120,9 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
         if (!sent) {
             sent = true;
             SendDeleteWindow(form->winId());
+            // The close request is taken inside this pump, as when it is
+            // already waiting: the X server may pass it on a moment late.
+            WaitUntil([&] { return !form->isVisible(); });
         }
     };
     // Clear the board but latch 5, so the press unlocks: more steps follow
