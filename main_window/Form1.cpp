@@ -36,6 +36,8 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       timer1_(ticks ? std::move(ticks) : std::make_unique<QtTickSource>())
 {
     InstallPanelAccessibility();
+    // What the panel shows new is also told to assistive technology, if any listens.
+    display_.OnChange([this] { announcer_.Announce(); });
     setWindowTitle(QString::fromLatin1(design::kTitle.data(), static_cast<qsizetype>(design::kTitle.size())));
     setWindowIcon(assets::PadlockIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -7,41 +7,34 @@
 
 namespace vantrel {
 
-// Each display operation is also told to assistive technology, if any listens.
 void Form1::ShowLatches(const LatchBoard& board)
 {
     display_.SetLatches(board);
-    announcer_.Announce();
 }
 
 void Form1::ShowLevel(const std::string& text)
 {
     display_.SetLevel(text);
-    announcer_.Announce();
 }
 
 void Form1::ShowCountdown(const std::string& text)
 {
     display_.SetCountdown(text);
-    announcer_.Announce();
 }
 
 void Form1::ShowLockState(bool locked)
 {
     display_.SetLocked(locked);
-    announcer_.Announce();
 }
 
 void Form1::ShowAccessBanner(bool visible)
 {
     display_.SetBannerVisible(visible);
-    announcer_.Announce();
 }
 
 void Form1::ShowNextLevelArmed(bool armed)
 {
     display_.SetNextLevelArmed(armed);
-    announcer_.Announce();
 }
 
 // Timer1 keeps its 1000 ms; enabling it again while it runs does not restart

@@ -71,6 +71,8 @@ void PanelDisplay::Mark(const PanelState::Boxes& boxes) const
 {
     for (const Box& box : boxes)
         invalidate_(ToRect(box));
+    if (!boxes.empty() && changed_)
+        changed_();
 }
 
 QRect PanelDisplay::LevelBox() const

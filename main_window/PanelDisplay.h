@@ -33,6 +33,10 @@ public:
 
     PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate);
 
+    // Called once after each change that shows something new, after its
+    // boxes are marked.
+    void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
+
     // Each change goes to the state; the boxes it touched are marked.
     void SetLatches(const LatchBoard& board) { Mark(state_.SetLatches(board)); }
     void SetLevel(const std::string& text);
@@ -68,6 +72,7 @@ private:
     QPixmap aboutIcon_;
     std::array<QImage, LatchBoard::kLatchCount> litLights_;
     Invalidate invalidate_;
+    std::function<void()> changed_;
     PanelText levelFont_;
     QImage levelPicture_;
     PanelText countdownFont_;
