@@ -7,11 +7,12 @@
 
 #include "AboutLayout.h"
 
+#include <cstdint>
 #include <array>
 
 namespace vantrel::about {
 
-enum class MoveRole { Link, Neutral, ClearsLinks };
+enum class MoveRole : std::uint8_t { Link, Neutral, ClearsLinks };
 
 // The role of a move over the element. Bands and lines let the pointer
 // through, so a move over them is a move over the background.

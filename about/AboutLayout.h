@@ -7,6 +7,7 @@
 #include "AboutTexts.h"
 #include "Units.h"
 
+#include <cstdint>
 #include <array>
 #include <string_view>
 
@@ -18,7 +19,7 @@ inline constexpr int kClientHeightTwips = 5145;  // 343 px
 inline constexpr int kDesignLeftTwips = 3600;    // replaced by the centred place at load
 inline constexpr int kDesignTopTwips = 1845;
 
-enum class Kind {
+enum class Kind : std::uint8_t {
     Button,
     Label,  // text; pointer moves over it take the underlines off the links
     Link,   // text that opens its target when clicked
@@ -43,9 +44,9 @@ inline constexpr Face kArialBold{"Liberation Sans", 11, true};
 inline constexpr Face kSansSerifBold{"Liberation Sans", 11, true};
 
 // Fixed colours, and the desktop's system colours taken from the palette.
-enum class Ink { None, Black, White, Blue, WindowText, ButtonFace, ButtonShadow, ButtonHighlight };
+enum class Ink : std::uint8_t { None, Black, White, Blue, WindowText, ButtonFace, ButtonShadow, ButtonHighlight };
 
-enum class Fit { Fixed, ToText, ToTextCentred };
+enum class Fit : std::uint8_t { Fixed, ToText, ToTextCentred };
 
 struct Element {
     const char* name;  // design name, also the widget's object name

@@ -43,7 +43,7 @@ void Skipping(Step&& step)
 {
     try {
         step();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the failed step is skipped, as said above
     }
 }
 

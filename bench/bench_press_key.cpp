@@ -39,7 +39,7 @@ void BM_PressKey(benchmark::State& state)
             SessionState::Board(session).SetLit(15);
         session.PressKey(key);
         key = key % 15 + 1;
-        benchmark::DoNotOptimize(session.Board());
+        benchmark::DoNotOptimize(session);
     }
     state.SetLabel(RuleSetForLevel(static_cast<int>(state.range(0)))->name);
 }

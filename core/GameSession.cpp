@@ -8,6 +8,19 @@
 #include <cstdio>
 
 namespace vantrel {
+namespace {
+
+// A host service that fails never stops the event that called it.
+template <class Call>
+void Tolerating(Call&& call)
+{
+    try {
+        call();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): the service's failure is dropped on purpose
+    }
+}
+
+}  // namespace
 
 const std::string GameSession::kTitle{design::kTitle};
 
@@ -200,37 +213,24 @@ void GameSession::StopCountdown()
     view_.SetCountdownTimer(false);
 }
 
-// A host service that fails never stops the event that called it.
 void GameSession::PlayCue(SoundCue cue)
 {
-    try {
-        view_.PlayCue(cue);
-    } catch (...) {
-    }
+    Tolerating([&] { view_.PlayCue(cue); });
 }
 
 void GameSession::Beep()
 {
-    try {
-        view_.Beep();
-    } catch (...) {
-    }
+    Tolerating([&] { view_.Beep(); });
 }
 
 void GameSession::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    try {
-        view_.ShowMessage(text, icon, kTitle);
-    } catch (...) {
-    }
+    Tolerating([&] { view_.ShowMessage(text, icon, kTitle); });
 }
 
 void GameSession::PumpEvents()
 {
-    try {
-        view_.PumpEvents();
-    } catch (...) {
-    }
+    Tolerating([&] { view_.PumpEvents(); });
 }
 
 }  // namespace vantrel

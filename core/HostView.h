@@ -3,12 +3,13 @@
 #include "LatchBoard.h"
 #include "SoundCue.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vantrel {
 
 // Message box icon, by its style number.
-enum class MessageIcon : int {
+enum class MessageIcon : std::uint8_t {
     Exclamation = 48,
     Information = 64,
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <QMarginsF>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QWidget;
 namespace vantrel {
 
 // Message box styles by their numbers: stop, exclamation, information.
-enum class MessageStyle : int {
+enum class MessageStyle : std::uint8_t {
     Stop = 16,
     Exclamation = 48,
     Information = 64,

@@ -26,7 +26,9 @@
 // missing server fails at once. So when the server goes away and comes back,
 // the next sound plays again.
 
+#include "Captions.h"
 #include "SoundOutput.h"
+#include "Version.h"
 
 #include <QtGlobal>
 
@@ -36,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -157,7 +160,7 @@ private:
                 return true;
             Disconnect();
         }
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Vantrel");
+        context_ = NewContext();
         if (!context_)
             return false;
         asked_ = Clock::now();
@@ -168,6 +171,23 @@ private:
             return false;
         }
         return PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+    }
+
+    // A context that tells the server who plays: desktop mixers list the
+    // client under its name and icon, and sort its sounds as event sounds.
+    pa_context* NewContext()
+    {
+        pa_proplist* properties = pa_proplist_new();
+        const std::string name(design::kTitle);
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, name.c_str());
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, VANTREL_APP_ID);
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, VANTREL_APP_ID);
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_VERSION, design::kVersion);
+        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
+        pa_context* context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), name.c_str(),
+                                                           properties);
+        pa_proplist_free(properties);
+        return context;
     }
 
     // Frees the context and everything on it. Clears the callbacks first, so

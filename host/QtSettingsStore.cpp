@@ -1,5 +1,6 @@
 #include "QtSettingsStore.h"
 
+#include <cstdint>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -11,7 +12,7 @@ namespace vantrel {
 
 namespace {
 
-enum class FileUse {
+enum class FileUse : std::uint8_t {
     Absent,   // nothing there: nothing to read, may be created
     Usable,   // a regular file of sane size, maybe behind a link
     Refused,  // anything else: neither read nor written
@@ -20,10 +21,10 @@ enum class FileUse {
 FileUse CheckFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat entry {};
+    struct stat entry = {};
     if (::lstat(native.constData(), &entry) != 0)
         return errno == ENOENT ? FileUse::Absent : FileUse::Refused;
-    struct stat target {};
+    struct stat target = {};
     // stat() follows links; a dangling or looping one fails here.
     if (::stat(native.constData(), &target) != 0)
         return FileUse::Refused;

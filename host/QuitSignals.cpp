@@ -39,7 +39,7 @@ void CallOnQuitSignals(std::function<void()> quit)
         quit();
     });
 
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

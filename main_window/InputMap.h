@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 // What a key does on the main window, by Qt key code.
 
 namespace vantrel {
 
-enum class KeyCommand { None, OpenAbout, LevelUp, LevelDown };
+enum class KeyCommand : std::uint8_t { None, OpenAbout, LevelUp, LevelDown };
 
 // End (either one) opens the About window; the keypad's plus and the main
 // keyboard's equals/plus key step the level up; the keypad's minus and the

@@ -3,11 +3,13 @@
 // Which element of the panel lies under a point, what a press and release
 // make of it, and which pointer it shows. Plain C++ on client pixels.
 
+#include <cstdint>
+
 namespace vantrel {
 
 // The elements that take clicks or have a pointer of their own.
 struct PanelElement {
-    enum Kind { None, Key, Cover, Icon };
+    enum Kind : std::uint8_t { None, Key, Cover, Icon };
     Kind kind = None;
     int key = 0;  // 1..15 for a key
 

@@ -21,7 +21,7 @@ void ReadEdge(HostServices& host, const QString& key, float& edge)
     try {
         if (const auto value = ParseTwips(host.Settings().Get(kApplication, kSection, key)))
             edge = *value;
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): an unreadable value leaves the edge alone
     }
 }
 
@@ -30,7 +30,7 @@ std::optional<TwipsSize> Screen(HostServices& host)
     try {
         if (const std::optional<ScreenSizeTwips> screen = host.ScreenSize())
             return TwipsSize{screen->width, screen->height};
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): no screen size means no clamping
     }
     return std::nullopt;
 }
@@ -62,7 +62,7 @@ void SavePlacement(HostServices& host, const QPoint& outerTopLeft)
     try {
         host.Settings().SaveAll(kApplication, kSection,
                                 {{kTopKey, text(outerTopLeft.y())}, {kLeftKey, text(outerTopLeft.x())}});
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a failed save keeps neither edge, and the program goes on
     }
 }
 

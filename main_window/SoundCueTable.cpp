@@ -15,8 +15,7 @@ void PlayCue(HostServices& host, SoundCue cue) noexcept
 {
     try {
         host.PlayResourceSound(QString::fromLatin1(SoundNameOf(cue)), host.GetAppInfo().soundModule, kSoundCueFlags);
-    } catch (...) {
-        // A sound is never worth stopping the game for.
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a sound is never worth stopping the game for
     }
 }
 

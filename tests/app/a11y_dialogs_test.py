@@ -15,21 +15,21 @@ import a11y_support as s
 
 ABOUT_TITLE = "   Um programa da Brennow Softworks"
 READING_ORDER = [
-    ("label", "Vantrel 1.0"),
-    ("label", "Criado e escrito por:"),
-    ("label", "Brennow Softworks"),
-    ("label", "|--- Edição Especial 2026 ---|"),
-    ("label", "Contato:"),
-    ("link", "contato@brennow.example"),
-    ("label", "© 2026 Todos os direitos reservados."),
-    ("label", "Este programa é gratuito.\nUse quantas cópias quiser. A distribuição é permitida apenas "
+    ("LABEL", "Vantrel 1.0"),
+    ("LABEL", "Criado e escrito por:"),
+    ("LABEL", "Brennow Softworks"),
+    ("LABEL", "|--- Edição Especial 2026 ---|"),
+    ("LABEL", "Contato:"),
+    ("LINK", "contato@brennow.example"),
+    ("LABEL", "© 2026 Todos os direitos reservados."),
+    ("LABEL", "Este programa é gratuito.\nUse quantas cópias quiser. A distribuição é permitida apenas "
               "para fins particulares; distribuí-lo em CDs, revistas ou sites exige permissão expressa da "
               "Brennow Softworks. Para saber mais, leia a documentação que acompanha o programa.\n\n"
               "Visite o nosso site na internet:"),
-    ("link", "www.brennow.example"),
-    ("link", "jogos.brennow.example"),
-    ("label", "Lá tem outros programas nossos e muito mais!"),
-    ("push button", "OK"),
+    ("LINK", "www.brennow.example"),
+    ("LINK", "jogos.brennow.example"),
+    ("LABEL", "Lá tem outros programas nossos e muito mais!"),
+    ("PUSH_BUTTON", "OK"),
 ]
 TARGETS = {
     "contato@brennow.example": "mailto:contato@brennow.example",
@@ -69,15 +69,15 @@ class Dialogs(unittest.TestCase):
         return ["checked" in self.reader.states(key) for key in keys]
 
     def about(self):
-        return self.reader.window("dialog", ABOUT_TITLE)
+        return self.reader.window("DIALOG", ABOUT_TITLE)
 
     def alert(self, title):
         """The message box with this title, its text, and its OK button."""
-        box = self.reader.window("alert", title)
+        box = self.reader.window("ALERT", title)
         self.assertIsNotNone(box, f"no alert titled {title!r}")
         print("\n" + "\n".join(self.reader.describe(box)))
-        labels = [c.name for c in self.reader.children(box) if c.getRoleName() == "label"]
-        ok = [c for c in self.descendants(box) if c.getRoleName() == "push button" and c.name == "OK"]
+        labels = [c.name for c in self.reader.children(box) if self.reader.role(c) == "LABEL"]
+        ok = [c for c in self.descendants(box) if self.reader.role(c) == "PUSH_BUTTON" and c.name == "OK"]
         self.assertEqual(len(ok), 1)
         return box, labels, ok[0]
 
@@ -111,11 +111,11 @@ class Dialogs(unittest.TestCase):
         print("\n" + "\n".join(self.reader.describe(about)))
 
         children = self.reader.children(about)
-        self.assertEqual([(c.getRoleName(), c.name) for c in children], READING_ORDER,
+        self.assertEqual([(self.reader.role(c), c.name) for c in children], READING_ORDER,
                          "texts in reading order, the maker's name once, no decoration")
         for child in children:
             with self.subTest(child=child.name):
-                if child.getRoleName() == "link":
+                if self.reader.role(child) == "LINK":
                     self.assertEqual(self.reader.actions(child), ["Press"])
                     self.assertEqual(child.description, TARGETS[child.name])
         ok = children[-1]
@@ -135,7 +135,7 @@ class Dialogs(unittest.TestCase):
             box, labels, ok = self.alert("Web Access")
             messages.append(labels)
             self.assertTrue(self.reader.press(ok))
-            self.assertTrue(self.reader.gone("alert", "Web Access"))
+            self.assertTrue(self.reader.gone("ALERT", "Web Access"))
         self.assertEqual(messages[0], ["Unable to open document (31)"])
         self.assertEqual(messages[1], messages[0])
         self.assertIsNotNone(self.about(), "the About window stays open")
@@ -158,7 +158,7 @@ class Dialogs(unittest.TestCase):
     def test_4_ok_closes_the_about_window(self):
         about = self.about()
         self.assertTrue(self.reader.press(self.reader.children(about)[-1]))
-        self.assertTrue(self.reader.gone("dialog", ABOUT_TITLE))
+        self.assertTrue(self.reader.gone("DIALOG", ABOUT_TITLE))
 
     def test_5_the_level_message_reads_as_an_alert(self):
         # Fourteen plus keys step up to 15; the fifteenth brings the message.
@@ -167,7 +167,7 @@ class Dialogs(unittest.TestCase):
         self.assertEqual(labels, [CHEATERS])
         self.assert_panel_unreachable()
         self.assertTrue(self.reader.press(ok))
-        self.assertTrue(self.reader.gone("alert", "Vantrel"))
+        self.assertTrue(self.reader.gone("ALERT", "Vantrel"))
         self.assertTrue(s.wait_until(
             lambda: self.reader.children(self.frame)[s.LEVEL].name == "Security level: 15"))
 

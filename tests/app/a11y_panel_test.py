@@ -99,7 +99,7 @@ class Panel(unittest.TestCase):
     def assert_unlocked(self):
         parts = self.parts()
         self.assertEqual(len(parts), 21, "the banner has joined the tree")
-        self.assertEqual((parts[s.BANNER].getRoleName(), parts[s.BANNER].name), ("label", s.BANNER_TEXT))
+        self.assertEqual((self.reader.role(parts[s.BANNER]), parts[s.BANNER].name), ("LABEL", s.BANNER_TEXT))
         self.assertEqual(parts[s.LOCK].name, "Unlocked")
         self.assertTrue({"enabled", "sensitive"} <= self.reader.states(parts[s.NEXT_LEVEL]))
         self.assert_pixels_show([False] * 15, unlocked=True)
@@ -114,12 +114,12 @@ class Panel(unittest.TestCase):
 
     def test_1_tree_after_the_deal_matches_the_panel(self):
         print("\n" + "\n".join(self.reader.describe(self.reader.application())))
-        self.assertEqual(self.frame.getRoleName(), "frame")
+        self.assertEqual(self.reader.role(self.frame), "FRAME")
         parts = self.parts()
-        expected = [("label", "Security level: 1"), ("label", "3:20"), ("label", "Locked")]
-        expected += [("push button", f"Key {k}") for k in range(1, 16)]
-        expected += [("push button", "NEXT LEVEL"), ("push button", "About Vantrel")]
-        self.assertEqual([(p.getRoleName(), p.name) for p in parts], expected)
+        expected = [("LABEL", "Security level: 1"), ("LABEL", "3:20"), ("LABEL", "Locked")]
+        expected += [("PUSH_BUTTON", f"Key {k}") for k in range(1, 16)]
+        expected += [("PUSH_BUTTON", "NEXT LEVEL"), ("PUSH_BUTTON", "About Vantrel")]
+        self.assertEqual([(self.reader.role(p), p.name) for p in parts], expected)
         self.assertEqual(parts[s.COUNTDOWN].description, "Time left")
 
         for i, part in enumerate(parts):

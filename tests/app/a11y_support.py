@@ -171,6 +171,11 @@ class Reader:
         import pyatspi
 
         self.pyatspi = pyatspi
+        # Roles by pyatspi's constant names (ROLE_PUSH_BUTTON -> "PUSH_BUTTON"):
+        # the registry's display names for them change between releases.
+        self._roles = {int(getattr(pyatspi, n)): n[len("ROLE_"):]
+                       for n in dir(pyatspi) if n.startswith("ROLE_") and n != "ROLE_LAST_DEFINED"
+                       and isinstance(getattr(pyatspi, n), int)}
         self.pid = pid
         self.events = []
         self._listening = []
@@ -183,6 +188,10 @@ class Reader:
             if app is not None and app.get_process_id() == self.pid:
                 return app
         return None
+
+    def role(self, node):
+        """The node's role as pyatspi's constant name, e.g. "PUSH_BUTTON"."""
+        return self._roles.get(int(node.getRole()), f"unknown role {int(node.getRole())}")
 
     def windows(self):
         """The program's top-level windows as (role, name, showing, node);
@@ -198,7 +207,7 @@ class Reader:
             try:
                 w = app.getChildAtIndex(i)
                 if w is not None:
-                    found.append((w.getRoleName(), w.name, w.getState().contains(self.pyatspi.STATE_SHOWING), w))
+                    found.append((self.role(w), w.name, w.getState().contains(self.pyatspi.STATE_SHOWING), w))
             except GLib.Error:
                 pass
         return found
@@ -291,7 +300,7 @@ def open_main_window(program, path_dir=None):
     (desk, reader, frame, screen). Fails when the window never shows up."""
     desk = Desk(program, path_dir=path_dir)
     reader = Reader(desk.program.pid)
-    frame = reader.window("frame", "Vantrel")
+    frame = reader.window("FRAME", "Vantrel")
     if frame is None:
         desk.close()
         raise AssertionError("the main window never reached the accessibility bus")

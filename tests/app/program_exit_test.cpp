@@ -163,7 +163,7 @@ TEST_F(VantrelProgram, WithoutAnyHomeNothingIsWritten)
 QString DescribeText(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat entry {};
+    struct stat entry = {};
     if (::lstat(native.constData(), &entry) != 0)
         return "nothing";
     if (S_ISLNK(entry.st_mode))

@@ -182,6 +182,12 @@ protected:
     }
 };
 
+// Leaves `call` waiting in the rig's event queue.
+void Post(PumpRig& rig, const std::function<void()>& call)
+{
+    QMetaObject::invokeMethod(&rig, call, Qt::QueuedConnection);
+}
+
 struct PumpCase {
     const char* what;
     std::function<void(PumpRig&)> arm;  // leaves work waiting without running it
@@ -190,11 +196,7 @@ struct PumpCase {
 TEST(PumpEvents, RunsWaitingWorkNestedThenReturns)
 {
     const PumpCase cases[] = {
-        {"a posted call",
-         [](PumpRig& rig) {
-             QMetaObject::invokeMethod(
-                 &rig, [&rig] { rig.Ran(); }, Qt::QueuedConnection);
-         }},
+        {"a posted call", [](PumpRig& rig) { Post(rig, [&rig] { rig.Ran(); }); }},
         {"a due timer",
          [](PumpRig& rig) {
              QTimer::singleShot(5, &rig, [&rig] { rig.Ran(); });
@@ -213,13 +215,8 @@ TEST(PumpEvents, RunsWaitingWorkNestedThenReturns)
          }},
         {"a call posted by a posted call",
          [](PumpRig& rig) {
-             QMetaObject::invokeMethod(
-                 &rig,
-                 [&rig] {
-                     QMetaObject::invokeMethod(
-                         &rig, [&rig] { rig.Ran(); }, Qt::QueuedConnection);
-                 },
-                 Qt::QueuedConnection);
+             const auto ran = [&rig] { rig.Ran(); };
+             Post(rig, [&rig, ran] { Post(rig, ran); });
          }},
     };
     for (const PumpCase& c : cases) {

@@ -10,12 +10,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -111,6 +114,46 @@ TEST_F(RealAudio, EachCueSoundsForItsWholeLength)
         // Within 10 ms: the sink neither cuts the sound nor plays past it.
         EXPECT_NEAR(span->Length(), c.seconds, 0.01);
         RecordProperty(std::string(SoundNameOf(c.cue)) + "_heard_ms", Ms(span->Length()));
+    }
+}
+
+// The client as desktop mixers read it from the server: `pactl list clients`
+// gives each client's properties as `key = "value"` lines.
+std::map<QString, QString> PlayerClientProperties(const QString& listing)
+{
+    for (const QString& block : listing.split(QRegularExpression("\\n(?=Client #)"))) {
+        std::map<QString, QString> properties;
+        const QRegularExpression line(R"re(^\s+([\w.]+) = "(.*)"$)re", QRegularExpression::MultilineOption);
+        for (auto it = line.globalMatch(block); it.hasNext();) {
+            const auto match = it.next();
+            properties[match.captured(1)] = match.captured(2);
+        }
+        if (properties["application.process.id"] == QString::number(QCoreApplication::applicationPid()))
+            return properties;
+    }
+    return {};
+}
+
+TEST_F(RealAudio, TheClientNamesTheGameItsIconAndAnEventRole)
+{
+    BeginTake();
+    PlayCue(host_, SoundCue::CueKeyClick);
+    RunFor(rig->recorder, 300);
+    QProcess pactl;
+    pactl.start("pactl", {"-s", rig->server.ServerAddress(), "list", "clients"});
+    ASSERT_TRUE(pactl.waitForFinished(5000));
+    const auto properties = PlayerClientProperties(QString::fromUtf8(pactl.readAllStandardOutput()));
+    ASSERT_FALSE(properties.empty()) << "the game's client is not on the server";
+    const std::pair<const char*, const char*> expected[] = {
+        {"application.name", "Vantrel"},
+        {"application.id", VANTREL_APP_ID},
+        {"application.icon_name", VANTREL_APP_ID},
+        {"media.role", "event"},
+    };
+    for (const auto& [key, value] : expected) {
+        const auto found = properties.find(key);
+        ASSERT_NE(found, properties.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
     }
 }
 

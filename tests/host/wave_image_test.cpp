@@ -158,6 +158,15 @@ TEST(WaveImage, TurnsDownWhatItCannotPlay)
     notRiff[0] = 'X';
     Bytes notWave = Riff({fmt, data});
     notWave[8] = 'X';
+    Bytes cutInFormat = Riff({fmt, data});
+    cutInFormat.erase(cutInFormat.begin() + 30, cutInFormat.end());
+    const Bytes hugeFormat = Riff({Chunk("fmt ", Format(1, 1, 8000, 8), 0xFFFFFFFE), data});
+    Bytes oddJunk;
+    PutId(oddJunk, "JUNK");
+    Put32(oddJunk, 3);
+    oddJunk.insert(oddJunk.end(), {1, 2, 3});
+    const Bytes hiddenFormat = Riff({oddJunk, Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(8))});
+    const Bytes hugeRiff{'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A', 'V', 'E'};
     const Rejected cases[] = {
         {"empty", {}},
         {"shorter than a header", Bytes{'R', 'I', 'F', 'F', 4, 0, 0}},
@@ -172,21 +181,10 @@ TEST(WaveImage, TurnsDownWhatItCannotPlay)
         {"zero rate", Riff({Chunk("fmt ", Format(1, 1, 0, 8)), data})},
         {"format too short", Riff({Chunk("fmt ", Bytes(12, 1)), data})},
         {"data only behind the RIFF end", Riff({fmt}, data)},
-        {"cut short inside the format chunk", [&] {
-             Bytes b = Riff({fmt, data});
-             b.erase(b.begin() + 30, b.end());
-             return b;
-         }()},
-        {"a format chunk declaring 4 GiB hides what follows", Riff({Chunk("fmt ", Format(1, 1, 8000, 8), 0xFFFFFFFE), data})},
-        {"an odd chunk without its fill byte hides the format",
-         [] {
-             Bytes junk;
-             PutId(junk, "JUNK");
-             Put32(junk, 3);
-             junk.insert(junk.end(), {1, 2, 3});
-             return Riff({junk, Chunk("fmt ", Format(1, 1, 8000, 8)), Chunk("data", Samples(8))});
-         }()},
-        {"RIFF length of 4 GiB and nothing behind the header", Bytes{'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A', 'V', 'E'}},
+        {"cut short inside the format chunk", cutInFormat},
+        {"a format chunk declaring 4 GiB hides what follows", hugeFormat},
+        {"an odd chunk without its fill byte hides the format", hiddenFormat},
+        {"RIFF length of 4 GiB and nothing behind the header", hugeRiff},
     };
     for (const Rejected& c : cases) {
         SCOPED_TRACE(c.what);

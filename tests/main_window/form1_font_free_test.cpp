@@ -92,8 +92,9 @@ TEST(Form1FontFree, FirstPaintUsesNoFontLibrary)
     testing::RecordingHostServices host;
     QElapsedTimer clock;
     clock.start();
-    Form1 form(
-        host, [] {}, [] { return std::uint64_t{20240601}; });
+    const auto noAbout = [] {};
+    const auto seed = [] { return std::uint64_t{20240601}; };
+    Form1 form(host, noAbout, seed);
     PaintWatch watch;
     form.installEventFilter(&watch);
     form.Load();

@@ -202,8 +202,9 @@ TEST_F(Form1RepaintIdle, IdleWindowPaintsNothingAndRunsNoTimer)
 TEST_F(Form1Repaint, PlayerArrivedComesOnceWhenThePointerFirstComes)
 {
     ASSERT_TRUE(Xdotool({"mousemove", "1200", "1000"}));
-    Form1 second(
-        host, [] {}, [] { return std::uint64_t{7}; });
+    const auto noAbout = [] {};
+    const auto seed = [] { return std::uint64_t{7}; };
+    Form1 second(host, noAbout, seed);
     second.move(600, 300);
     PaintRecorder secondPainted;
     second.installEventFilter(&secondPainted);

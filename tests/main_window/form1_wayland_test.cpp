@@ -55,8 +55,9 @@ TEST(Form1OnWayland, NeitherReadsNorWritesTheSavedPlace)
         conf.setValue("Left", "4500");
     }
     NotingHost host;
-    Form1 form(
-        host, [] {}, [] { return std::uint64_t{20240601}; });
+    const auto noAbout = [] {};
+    const auto seed = [] { return std::uint64_t{20240601}; };
+    Form1 form(host, noAbout, seed);
     form.Load();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -126,8 +126,11 @@ TEST_F(DebPackage, DependsOnLibrariesFontsAndQtPlugins)
         "libpulse0", "libxcb1",    "qt6-qpa-plugins", "fonts-dejavu-core", "fonts-liberation2",
     };
     const QStringList names = DependNames();
+    // Debian 13 renamed libraries whose interface holds time_t with a "t64"
+    // suffix (libqt6core6t64); either name is the same library.
     for (const char* package : needed)
-        EXPECT_TRUE(names.contains(package)) << package << " missing from: " << qPrintable(fields_.value("Depends"));
+        EXPECT_TRUE(names.contains(package) || names.contains(package + QStringLiteral("t64")))
+            << package << " missing from: " << qPrintable(fields_.value("Depends"));
     for (const QString& name : names) {
         EXPECT_FALSE(name.endsWith("-dev")) << qPrintable(name);
         EXPECT_FALSE(name.startsWith("libqt6multimedia")) << qPrintable(name);

@@ -115,9 +115,10 @@ TEST_P(Installed, DesktopEntryStartsTheInstalledProgram)
     EXPECT_EQ(entry.value("Terminal"), "false");
 }
 
-// The validators must have nothing to say, not even pedantic hints. The one
-// thing let through is the id's ".example" top-level domain, unknown to
-// AppStream.
+// The validators must have nothing to say, not even pedantic hints. Let
+// through: the id's ".example" top-level domain, unknown to AppStream, and
+// validators before AppStream 1.0 noting that they do not know the
+// <developer> element (1.0 asks for it instead of <developer_name>).
 TEST_P(Installed, ValidatorsAcceptDesktopEntryAndMetadata)
 {
     const struct {
@@ -140,7 +141,8 @@ TEST_P(Installed, ValidatorsAcceptDesktopEntryAndMetadata)
         }
         for (auto it = note.globalMatch(result.out); it.hasNext();) {
             const QString line = it.next().captured(0);
-            EXPECT_TRUE(line.contains(QRegularExpression("^\\s*I: \\S+: cid-maybe-not-rdns "))) << qPrintable(report);
+            EXPECT_TRUE(line.contains(QRegularExpression("^\\s*I: \\S+: (cid-maybe-not-rdns |unknown-tag developer$)")))
+                << qPrintable(report);
         }
     }
 }
@@ -152,14 +154,26 @@ TEST_P(Installed, MetadataNamesTheGameItsMakerAndItsLauncher)
     QMap<QString, QString> texts;
     QString launchableType;
     QString ratingType;
+    QString developerId;
+    QString developerName;
     QStringList releases;  // "version date"
     QStringList images;
     QXmlStreamReader xml(&file);
-    const QStringList leaves{"id", "name", "summary", "developer_name", "launchable", "project_license"};
+    const QStringList leaves{"id", "name", "summary", "launchable", "project_license"};
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString name = xml.name().toString();
+        if (name == "developer") {
+            developerId = xml.attributes().value("id").toString();
+            while (xml.readNextStartElement()) {
+                if (xml.name() == u"name")
+                    developerName = xml.readElementText().trimmed();
+                else
+                    xml.skipCurrentElement();
+            }
+            continue;
+        }
         if (name == "launchable")
             launchableType = xml.attributes().value("type").toString();
         else if (name == "content_rating")
@@ -176,7 +190,8 @@ TEST_P(Installed, MetadataNamesTheGameItsMakerAndItsLauncher)
     ASSERT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
     EXPECT_EQ(texts.value("id"), kAppId);
     EXPECT_EQ(texts.value("name"), "Vantrel");
-    EXPECT_EQ(texts.value("developer_name"), "Brennow Softworks");
+    EXPECT_EQ(developerId, "example.brennow");
+    EXPECT_EQ(developerName, "Brennow Softworks");
     EXPECT_EQ(launchableType, "desktop-id");
     EXPECT_EQ(texts.value("launchable"), kAppId + ".desktop");
     EXPECT_EQ(ratingType, "oars-1.1");
