@@ -30,7 +30,6 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     vantrel::QtHostServices host;
     vantrel::Form1 window(host, [&host, &window] { vantrel::frmAbout::Open(host, &window); });
-    QApplication::setWindowIcon(window.windowIcon());
 
     window.Load();
     // The sounds and the audio output are made ready when the player comes
@@ -45,5 +44,9 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.Finish(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.SavePlace(); });
     window.show();
+    // The same icon for the program's other windows. Given after the window
+    // exists: given before, the window would send its pictures to the X
+    // server twice, once as the program's icon and once as its own.
+    QApplication::setWindowIcon(window.windowIcon());
     return app.exec();
 }

@@ -22,22 +22,25 @@ QColor ToColour(const Rgb& rgb)
 // A lit light as the raster operation "not (beneath or pen)" leaves it over
 // the picture: the outline drawn with (128, 128, 255), the inside with pure
 // green. Worked out from the picture's own pixels, so the result is exact
-// whatever the picture holds beneath.
+// whatever the picture holds beneath. `picture` is RGB32; whole rows are
+// read and written, as all fifteen lights are made while the program starts.
 QImage LitLight(const QImage& picture, const Box& light)
 {
     constexpr Rgb kOutlinePen{128, 128, 255};
     constexpr Rgb kFillPen{0, 255, 0};
     QImage lit(light.w, light.h, QImage::Format_RGB32);
     for (int y = 0; y < light.h; ++y) {
+        const int py = light.y + y;
+        const bool rowInside = py >= 0 && py < picture.height();
+        const auto* from = rowInside ? reinterpret_cast<const QRgb*>(picture.constScanLine(py)) : nullptr;
+        auto* to = reinterpret_cast<QRgb*>(lit.scanLine(y));
         for (int x = 0; x < light.w; ++x) {
             const int px = light.x + x;
-            const int py = light.y + y;
-            const QRgb beneath = picture.rect().contains(px, py) ? picture.pixel(px, py) : qRgb(0, 0, 0);
+            const QRgb beneath = from && px >= 0 && px < picture.width() ? from[px] : qRgb(0, 0, 0);
             const bool outline = x == 0 || y == 0 || x == light.w - 1 || y == light.h - 1;
             const Rgb pen = outline ? kOutlinePen : kFillPen;
-            lit.setPixel(x, y,
-                         qRgb(~(qRed(beneath) | pen.r) & 0xFF, ~(qGreen(beneath) | pen.g) & 0xFF,
-                              ~(qBlue(beneath) | pen.b) & 0xFF));
+            to[x] = qRgb(~(qRed(beneath) | pen.r) & 0xFF, ~(qGreen(beneath) | pen.g) & 0xFF,
+                         ~(qBlue(beneath) | pen.b) & 0xFF);
         }
     }
     return lit;

@@ -3,6 +3,7 @@
 #include "CursorColours.h"
 
 #include <QBitmap>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ namespace {
 QCursor LoadCursor(const QString& path, int scale)
 {
     scale = std::max(scale, 1);
-    const QImage picture(path);
+    const QImage picture = ReadPng(path);
     QImage bits(picture.size() * scale, QImage::Format_Mono);
     QImage mask(picture.size() * scale, QImage::Format_Mono);
     for (QImage* plane : {&bits, &mask}) {
@@ -49,22 +50,32 @@ QCursor LoadCursor(const QString& path, int scale)
 
 }  // namespace
 
+// Read as PNG without guessing the format: guessing loads and asks every
+// image format plugin (and libraries such as libjpeg) before the built-in
+// PNG reader gets the file, which is most of a picture's cost at start-up.
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage PanelPicture()
 {
-    return QImage(QStringLiteral(":/images/panel.png"));
+    return ReadPng(QStringLiteral(":/images/panel.png"));
 }
 
 QIcon PadlockIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/padlock-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/images/padlock-%1.png").arg(size))));
     return icon;
 }
 
 QPixmap DocumentIcon()
 {
-    return QPixmap(QStringLiteral(":/images/document.png"));
+    return QPixmap::fromImage(ReadPng(QStringLiteral(":/images/document.png")));
 }
 
 QCursor MainHandCursor(int scale)

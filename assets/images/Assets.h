@@ -10,6 +10,10 @@
 
 namespace vantrel::assets {
 
+// A PNG file or resource, read by Qt's own PNG reader; a null image if it
+// cannot be read.
+QImage ReadPng(const QString& path);
+
 // The main window's background, 190 x 260, 256-colour palette.
 QImage PanelPicture();
 

@@ -1,5 +1,7 @@
 #include "GlyphAtlas.h"
 
+#include "Assets.h"
+
 #include <QStringList>
 
 namespace vantrel::assets {
@@ -7,7 +9,7 @@ namespace vantrel::assets {
 GlyphFace LoadGlyphFace(const QString& nameOrPath)
 {
     const QString path = nameOrPath.contains(u'/') ? nameOrPath : QStringLiteral(":/images/") + nameOrPath;
-    const QImage strip = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+    const QImage strip = ReadPng(path).convertToFormat(QImage::Format_Grayscale8);
     GlyphFace face;
     if (strip.isNull())
         return face;

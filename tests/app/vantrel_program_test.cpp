@@ -1,8 +1,11 @@
 // The real program, started as a user starts it: on the test's X server with
 // a private settings folder, found and closed through the X server.
 
+#include "Assets.h"
 #include "ProgramFixture.h"
 
+#include <QIcon>
+#include <QMap>
 #include <QProcess>
 
 namespace vantrel::testing {
@@ -48,6 +51,50 @@ TEST_F(VantrelProgram, TakesItsSavedPlaceAndSavesTheNewOne)
     CloseAndWait(window);
     EXPECT_EQ(Saved("Top"), "4575");
     EXPECT_EQ(Saved("Left"), "6150");
+}
+
+// The window's _NET_WM_ICON as the window manager reads it: each picture
+// by its size, pixels in ARGB order.
+QMap<int, QList<quint32>> WindowIcons(unsigned long window)
+{
+    QProcess xprop;
+    // -len: the whole property (about 350 kB); xprop shows only the start of long ones.
+    xprop.start("xprop", {"-id", QString::number(window), "-len", "4000000", "-notype", "-f", "_NET_WM_ICON", "32c",
+                          "_NET_WM_ICON"});
+    xprop.waitForFinished(5000);
+    const QByteArray text = xprop.readAllStandardOutput();
+    QList<quint32> values;
+    for (const QByteArray& field : text.mid(text.indexOf('=') + 1).split(','))
+        values << field.trimmed().toUInt();
+    QMap<int, QList<quint32>> icons;
+    for (qsizetype at = 0; at + 2 <= values.size();) {
+        const qsizetype w = values[at], h = values[at + 1];
+        if (w != h || w <= 0 || at + 2 + w * h > values.size())
+            return {};  // not a list of square pictures
+        icons.insert(static_cast<int>(w), values.mid(at + 2, w * h));
+        at += 2 + w * h;
+    }
+    return icons;
+}
+
+// The padlock reaches the window manager at every size by the time the
+// window shows, in the same pixels as the embedded pictures.
+TEST_F(VantrelProgram, ShowsItsWindowWithThePadlockAtEverySize)
+{
+    const unsigned long window = Start();
+    ASSERT_NE(window, 0u);
+    const QMap<int, QList<quint32>> icons = WindowIcons(window);
+    EXPECT_EQ(icons.keys(), QList<int>({16, 32, 64, 128, 256}));
+    const QIcon padlock = assets::PadlockIcon();
+    for (auto it = icons.cbegin(); it != icons.cend(); ++it) {
+        const QImage expected = padlock.pixmap(it.key(), it.key()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QList<quint32> pixels;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                pixels << expected.pixel(x, y);
+        EXPECT_EQ(it.value(), pixels) << it.key() << " x " << it.key();
+    }
+    CloseAndWait(window);
 }
 
 struct NoDisplayCase {
