@@ -9,11 +9,20 @@ namespace vantrel {
 
 namespace {
 
-// Whether the program runs from inside the build folder it was built in.
-bool RunsFromBuildFolder(const QString& programDir)
+// The build folder the program runs from, if any: the nearest folder above
+// it that CMake configured (it holds CMakeCache.txt). Found by looking rather
+// than from a path written into the program, so that one commit built in
+// different folders gives the same program.
+QString EnclosingBuildFolder(const QString& programDir)
 {
-    const QString build = QFileInfo(QStringLiteral(VANTREL_BUILD_DIR)).canonicalFilePath();
-    return !build.isEmpty() && (programDir == build || programDir.startsWith(build + '/'));
+    QDir dir(programDir);
+    for (int up = 0; up < 8; ++up) {
+        if (dir.exists(QStringLiteral("CMakeCache.txt")))
+            return dir.absolutePath();
+        if (!dir.cdUp())
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -24,8 +33,8 @@ QStringList SoundOutputModulePaths()
     const QString programDir = QCoreApplication::applicationDirPath();
     QStringList paths{
         QDir::cleanPath(programDir + '/' + QStringLiteral(VANTREL_SOUND_MODULE_FROM_PROGRAM) + '/' + name)};
-    if (RunsFromBuildFolder(programDir))
-        paths << QDir::cleanPath(QStringLiteral(VANTREL_BUILD_SOUND_MODULE_DIR) + '/' + name);
+    if (const QString build = EnclosingBuildFolder(programDir); !build.isEmpty())
+        paths << QDir::cleanPath(build + '/' + QStringLiteral(VANTREL_BUILD_SOUND_MODULE_SUBDIR) + '/' + name);
     return paths;
 }
 
