@@ -35,8 +35,10 @@ private:
 
 class PanelRaster {
 public:
-    static constexpr int kWidth = panel::kPictureWidth;
-    static constexpr int kHeight = panel::kPictureHeight;
+    // The desktop window's client area: the picture at its top-left corner,
+    // black beyond it.
+    static constexpr int kWidth = panel::kOuterWidth;
+    static constexpr int kHeight = panel::kOuterHeight;
 
     explicit PanelRaster(const PanelState& state);
 

@@ -82,11 +82,16 @@ void WebHost::PostPointerMove(double x, double y)
     });
 }
 
-void WebHost::PostTap(double x, double y)
+void WebHost::PostTap(double x, double y, double timeMs)
 {
-    queue_.Post([this, x, y] {
-        if (PanelTakesInput())
-            Click(ElementAtPosition(x, y));
+    queue_.Post([this, x, y, timeMs] {
+        const PanelElement element = ElementAtPosition(x, y);
+        const bool second = lastTapFirst_ && element == lastTap_ && timeMs - lastTapMs_ < kDoubleTapMs;
+        lastTap_ = element;
+        lastTapMs_ = timeMs;
+        lastTapFirst_ = !second;
+        if (PanelTakesInput() && !second)
+            Click(element);
     });
 }
 

@@ -33,8 +33,11 @@ public:
     void PostPointerUp(double x, double y);
     void PostPointerMove(double x, double y);
     void PostKey(KeyCommand command);
-    // A tap (touch) on a point: a press and release there.
-    void PostTap(double x, double y);
+    // A tap (touch) on a point at a time in milliseconds: a click there. A
+    // second tap on the same element soon after the first is the second
+    // click of a double-click, and is none.
+    void PostTap(double x, double y, double timeMs);
+    static constexpr double kDoubleTapMs = 500;
     // An element pressed through assistive technology: key 1..15, 16 NEXT LEVEL, 17 About.
     void PostActivate(int element);
     void PostTick();
@@ -87,6 +90,9 @@ private:
     PanelElement pressed_;
     bool pressValid_ = false;
     bool coverHand_ = false;
+    PanelElement lastTap_;
+    double lastTapMs_ = -1e9;
+    bool lastTapFirst_ = false;
 };
 
 }  // namespace vantrel::web

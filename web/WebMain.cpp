@@ -120,9 +120,9 @@ EMSCRIPTEN_KEEPALIVE void vantrel_pointer_move(double x, double y)
 {
     page->host.PostPointerMove(x, y);
 }
-EMSCRIPTEN_KEEPALIVE void vantrel_tap(double x, double y)
+EMSCRIPTEN_KEEPALIVE void vantrel_tap(double x, double y, double timeMs)
 {
-    page->host.PostTap(x, y);
+    page->host.PostTap(x, y, timeMs);
 }
 EMSCRIPTEN_KEEPALIVE void vantrel_activate(int element)
 {
@@ -210,7 +210,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int part)
     else if (which == 17)
         b = vantrel::panel::kAboutIcon;
     else if (which == 18)
-        b = {0, 0, vantrel::panel::kPictureWidth, vantrel::panel::kPictureHeight};
+        b = {0, 0, vantrel::web::PanelRaster::kWidth, vantrel::web::PanelRaster::kHeight};
     const int v[] = {b.x, b.y, b.w, b.h};
     return part >= 0 && part < 4 ? v[part] : 0;
 }

@@ -58,7 +58,7 @@ async function taskSeconds(page) {
   await page.waitForTimeout(2000);
   await measure('game idle');
   const k = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(8, p)));
-  const r = await page.evaluate(() => { const b = document.getElementById('panel').getBoundingClientRect(); return [b.left, b.top, b.width / 190]; });
+  const r = await page.evaluate(() => { const c = document.getElementById('panel'); const b = c.getBoundingClientRect(); return [b.left, b.top, b.width / c.width]; });
   await page.mouse.click(r[0] + (k[0] + 4) * r[2], r[1] + (k[1] + 4) * r[2]);
   await page.waitForTimeout(1500);
   const game = await measure('game, countdown running');

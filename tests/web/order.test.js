@@ -29,5 +29,39 @@ s.run('order', async ({ context, url }) => {
   const state = await s.shown(page);
   assert.equal(state.timer, state.lock === 'Locked', 'the countdown runs unless the last check unlocked');
 
+
+  // The page's main thread stalls while real input piles up in the browser:
+  // a click on a key, plus, a click, minus, a click. Each runs once, in the
+  // order it came: click, beep, click, beep, click.
+  await page.evaluate(() => { window.vantrel.heard.length = 0; });
+  const cdp = await context.newCDPSession(page);
+  const at = async (k) => page.evaluate((k) => {
+    const c = document.getElementById('panel');
+    const r = c.getBoundingClientRect();
+    const z = r.width / c.width;
+    return [r.left + (window.Module._vantrel_box(k, 0) + 4) * z, r.top + (window.Module._vantrel_box(k, 1) + 4) * z];
+  }, k);
+  const [k7, k9, k11] = [await at(7), await at(9), await at(11)];
+  const click = ([x, y]) => [
+    cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 }),
+    cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 }),
+  ];
+  const key = (key, code, vk) => [
+    cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, location: 3, windowsVirtualKeyCode: vk }),
+    cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, location: 3, windowsVirtualKeyCode: vk }),
+  ];
+  await page.evaluate(() => {
+    setTimeout(() => { const t = performance.now(); while (performance.now() - t < 1500) { /* stalled */ } }, 0);
+  });
+  await page.waitForTimeout(100);
+  const sent = [...click(k7), ...key('+', 'NumpadAdd', 107), ...click(k9), ...key('-', 'NumpadSubtract', 109),
+                ...click(k11)];
+  await Promise.all(sent);
+  await s.idle(page);
+  assert.deepEqual(await page.evaluate(() => window.vantrel.heard),
+                   ['QUORBE04', 'beep', 'QUORBE04', 'beep', 'QUORBE04']);
+  const after = await s.shown(page);
+  assert.equal(after.level, 'Security level: 1');
+  assert.equal(after.timer, after.lock === 'Locked', 'the last click started the countdown again');
   assert.deepEqual(page.errors.filter((e) => !e.includes('404')), []);
 });

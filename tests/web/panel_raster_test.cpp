@@ -111,20 +111,22 @@ TEST_F(PanelRasterTest, StatusBannerAndCover)
     EXPECT_EQ(raster.At(panel::kNextLevelButton.x, panel::kNextLevelButton.y), panel::kBrightGreen);
 }
 
-TEST_F(PanelRasterTest, EverythingElseIsThePicture)
+TEST_F(PanelRasterTest, EverythingElseIsThePictureOnBlack)
 {
     // Outside the live elements every pixel is the picture's.
     const panel::Box live[] = {panel::kCountdown, panel::kNextLevelCover, panel::kBanner,
                                panel::kAboutIcon, panel::kLockStatus,     panel::kLevel};
-    for (int y = 0; y < panel::kPictureHeight; ++y) {
-        for (int x = 0; x < panel::kPictureWidth; ++x) {
+    // Beyond the picture the client area is black.
+    for (int y = 0; y < PanelRaster::kHeight; ++y) {
+        for (int x = 0; x < PanelRaster::kWidth; ++x) {
             bool inLive = false;
             for (const panel::Box& b : live)
                 inLive = inLive || b.contains(x, y);
             for (int k = 1; k <= 15; ++k)
                 inLive = inLive || panel::LightBox(k).contains(x, y);
             if (!inLive) {
-                ASSERT_EQ(raster.At(x, y), PictureAt(x, y)) << x << "," << y;
+                const bool inPicture = x < panel::kPictureWidth && y < panel::kPictureHeight;
+                ASSERT_EQ(raster.At(x, y), inPicture ? PictureAt(x, y) : panel::kBlack) << x << "," << y;
             }
         }
     }

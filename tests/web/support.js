@@ -39,7 +39,7 @@ function serve() {
 
 // The flags these machines need (see /work/shared/platform-notes.md), a new
 // empty profile each time.
-async function launch(extra = []) {
+async function launch(extra = [], options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
@@ -49,6 +49,7 @@ async function launch(extra = []) {
            '--force-color-profile=srgb', ...extra],
     viewport: { width: 400, height: 600 },
     deviceScaleFactor: 1,
+    ...options,
   });
   browser.on('close', () => {
     try { fs.rmSync(profile, { recursive: true, force: true }); } catch (e) { /* chromium still writing */ }
@@ -99,7 +100,7 @@ async function shown(page) {
 async function clickPanel(page, x, y) {
   const r = await page.evaluate(() => {
     const b = document.getElementById('panel').getBoundingClientRect();
-    return { left: b.left, top: b.top, scale: b.width / 190 };
+    return { left: b.left, top: b.top, scale: b.width / document.getElementById('panel').width };
   });
   await page.mouse.click(r.left + (x + 0.5) * r.scale, r.top + (y + 0.5) * r.scale);
 }

@@ -13,7 +13,7 @@ s.run('touch and sound', async ({ context, url, served }) => {
   await cdpPage.waitForFunction(() => window.vantrel && window.vantrel.firstPaint >= 0);
   const box = await cdpPage.evaluate(() => {
     const r = document.getElementById('panel').getBoundingClientRect();
-    const z = r.width / 190;
+    const z = r.width / document.getElementById('panel').width;
     return { x: r.left + (window.Module._vantrel_box(12, 0) + 5) * z, y: r.top + (window.Module._vantrel_box(12, 1) + 5) * z };
   });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: box.x, y: box.y }] });

@@ -71,7 +71,7 @@ TEST_F(WebHostTest, LoadShowsTheDealtBoardInOnePicture)
     random.PushDeal({1, 7});
     host.Load();
     ASSERT_EQ(page.presented.size(), 1u) << "the first picture is the dealt board, whole";
-    EXPECT_EQ(page.presented[0], (panel::Box{0, 0, panel::kPictureWidth, panel::kPictureHeight}));
+    EXPECT_EQ(page.presented[0], (panel::Box{0, 0, panel::kOuterWidth, panel::kOuterHeight}));
     EXPECT_EQ(FieldColour(1), panel::kLitField);
     EXPECT_EQ(FieldColour(7), panel::kLitField);
     EXPECT_EQ(FieldColour(2), panel::kLatchBlue);
@@ -239,6 +239,31 @@ TEST_F(WebHostTest, ThePointerIsTheHandOverKeysTheIconAndTheArmedCover)
     EXPECT_FALSE(moveTo(panel::kCountdown));
     Click(panel::KeyBox(5));  // unlocks: NEXT LEVEL armed
     EXPECT_TRUE(moveTo(panel::kNextLevelCover));
+}
+
+TEST_F(WebHostTest, ASecondTapSoonAfterTheFirstIsNotAClick)
+{
+    LoadAt(2, {5, 12});
+    const panel::Box k = panel::KeyBox(5), other = panel::KeyBox(6);
+    const double x = k.x + 3, y = k.y + 3;
+    const struct {
+        double x, y, ms;
+        bool presses;
+    } taps[] = {
+        {x, y, 1000, true},                          // a first tap
+        {x, y, 1300, false},                         // its second: a double tap
+        {x, y, 1600, true},                          // a third is a first again
+        {x, y, 2200, true},                          // too late to be a second
+        {other.x + 3.0, other.y + 3.0, 2300, true},  // another element
+        {x, y, 2400, true},
+    };
+    std::size_t presses = 0;
+    for (const auto& tap : taps) {
+        host.PostTap(tap.x, tap.y, tap.ms);
+        host.Run();
+        presses += tap.presses;
+        EXPECT_EQ(Count("sound QUORBE04"), presses) << "tap at " << tap.ms << " ms";
+    }
 }
 
 TEST_F(WebHostTest, AssistiveTechnologyPressesThePanelsElements)

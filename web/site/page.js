@@ -26,6 +26,7 @@ var Module = {
     pending: [],
     image: null,
     firstPaint: -1,
+    heard: [],  // the cues and beeps asked for, in order
   };
   Module.vantrel = v;
   window.vantrel = v;  // for the tests and the curious
@@ -82,6 +83,7 @@ var Module = {
   v.playSound = function (name) {
     v.asked = (v.asked || []);
     v.asked.push(name);
+    v.heard.push(name);
     const ac = audioContext();
     if (!ac) return;
     const token = {};
@@ -98,6 +100,7 @@ var Module = {
   };
   v.beep = function () {
     v.beeps = (v.beeps || 0) + 1;
+    v.heard.push('beep');
     const ac = audioContext();
     if (!ac) return;
     const osc = ac.createOscillator();
@@ -220,7 +223,7 @@ var Module = {
   // --- size: the largest whole zoom that fits, at least 1 -----------------
   let zoom = 1;
   function fit() {
-    const w = Module._vantrel_box(18, 2), h = Module._vantrel_box(18, 3);
+    const w = canvas.width, h = canvas.height;
     const ratio = window.devicePixelRatio || 1;
     // Whole device pixels per panel pixel, as large as the window allows.
     const device = Math.max(1, Math.floor(Math.min(innerWidth * ratio / w, innerHeight * ratio / h)));
@@ -239,6 +242,8 @@ var Module = {
   v.start = function () {
     v.image = null;
     canvas.tabIndex = 0;
+    canvas.width = Module._vantrel_box(18, 2);
+    canvas.height = Module._vantrel_box(18, 3);
     Module._vantrel_start();
     fit();
     window.addEventListener('resize', fit);
@@ -263,7 +268,8 @@ var Module = {
       e.preventDefault();
       audioContext();
       const p = panelPoint(e.changedTouches[0]);
-      post(function () { Module._vantrel_tap(p[0], p[1]); });
+      const time = e.timeStamp;
+      post(function () { Module._vantrel_tap(p[0], p[1], time); });
     });
     document.addEventListener('keydown', function (e) {
       audioContext();
