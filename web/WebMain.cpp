@@ -199,7 +199,9 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_text(int which)
     }
 }
 
-// The panel's live elements for the page's accessible overlay and its state.
+// The panel's boxes, for the page's accessible overlay and its size: keys
+// 1..15, 16 NEXT LEVEL, 17 the About icon, 18 the client area, then (for
+// the tests) 19 the countdown, 20 the banner, 21 the lock status, 22 the level.
 EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int part)
 {
     Box b{};
@@ -211,6 +213,14 @@ EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int part)
         b = vantrel::panel::kAboutIcon;
     else if (which == 18)
         b = {0, 0, vantrel::web::PanelRaster::kWidth, vantrel::web::PanelRaster::kHeight};
+    else if (which == 19)
+        b = vantrel::panel::kCountdown;
+    else if (which == 20)
+        b = vantrel::panel::kBanner;
+    else if (which == 21)
+        b = vantrel::panel::kLockStatus;
+    else if (which == 22)
+        b = vantrel::panel::kLevel;
     const int v[] = {b.x, b.y, b.w, b.h};
     return part >= 0 && part < 4 ? v[part] : 0;
 }

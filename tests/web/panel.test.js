@@ -32,6 +32,25 @@ s.run('panel', async ({ context, url, served }) => {
   assert.equal(state.banner, '');
   assert.equal(state.timer, false);
   assert.deepEqual(await lightsOnCanvas(page), state.lit, 'the canvas shows the dealt board');
+  // Every pixel outside the live elements is the generated picture's (the
+  // desktop's), black beyond it; the lit fields are pure red, the dark blue.
+  const picture = s.readPng(process.env.VANTREL_PANEL_PNG);
+  const [W, H] = await page.evaluate(() => [window.Module._vantrel_box(18, 2), window.Module._vantrel_box(18, 3)]);
+  const canvas = await s.pixels(page, [0, 0, W, H]);
+  // Keys 1..15, NEXT LEVEL, the icon, and the countdown, banner, status and level.
+  const live = await page.evaluate(() => [...Array(23).keys()].filter((k) => k >= 1 && k !== 18)
+    .map((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p))));
+  let compared = 0;
+  for (let y = 0; y < H; y++) {
+    for (let x = 0; x < W; x++) {
+      if (live.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh)) continue;
+      const want = x < picture.width && y < picture.height ? picture.rows[y][x] : [0, 0, 0];
+      const i = 4 * (y * W + x);
+      assert.deepEqual([canvas[i], canvas[i + 1], canvas[i + 2]], want, `pixel ${x},${y}`);
+      compared++;
+    }
+  }
+  assert.ok(compared > 40000, `${compared} pixels compared`);
   assert.ok(state.lit.some((l) => l), 'a deal lights at least one latch');
   // The status box: "Locked" on red inside a black border.
   assert.deepEqual(await s.pixel(page, 107, 204), RED);

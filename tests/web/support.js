@@ -124,4 +124,47 @@ async function run(name, body) {
   }
 }
 
-module.exports = { assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run, site };
+// A PNG's pixels as [r, g, b] rows, for comparing the canvas with the
+// generators' pictures (8-bit RGB, RGBA or palette; no interlace).
+function readPng(file) {
+  const zlib = require('node:zlib');
+  const data = fs.readFileSync(file);
+  let at = 8, width = 0, height = 0, depth = 0, type = 0, palette = null;
+  const idat = [];
+  while (at < data.length) {
+    const length = data.readUInt32BE(at), name = data.toString('latin1', at + 4, at + 8);
+    const body = data.subarray(at + 8, at + 8 + length);
+    if (name === 'IHDR') [width, height, depth, type] = [body.readUInt32BE(0), body.readUInt32BE(4), body[8], body[9]];
+    if (name === 'PLTE') palette = body;
+    if (name === 'IDAT') idat.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const channels = { 2: 3, 3: 1, 6: 4 }[type];
+  const bpp = Math.max(1, (channels * depth) / 8), stride = Math.ceil((width * channels * depth) / 8);
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)], line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= bpp ? line[i - bpp] : 0, b = previous[i], c = i >= bpp ? previous[i - bpp] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      line[i] = (line[i] + [0, a, b, (a + b) >> 1, paeth][filter]) & 255;
+    }
+    const row = [];
+    for (let x = 0; x < width; x++) {
+      if (type === 3) {
+        const bit = x * depth, v = (line[bit >> 3] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+        row.push([palette[3 * v], palette[3 * v + 1], palette[3 * v + 2]]);
+      } else {
+        row.push([line[x * channels], line[x * channels + 1], line[x * channels + 2]]);
+      }
+    }
+    rows.push(row);
+    previous = line;
+  }
+  return { width, height, rows };
+}
+
+module.exports = { readPng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run, site };
