@@ -34,8 +34,10 @@ public:
     virtual void Yield() = 0;
     // The same, waiting a little for input first (a modal box's loop).
     virtual void Wait() = 0;
-    // Something on the panel changed that assistive technology reads.
-    virtual void PanelChanged() {}
+    // What on the panel changed, for assistive technology: a set of the
+    // PanelChange bits.
+    enum PanelChange { kLights = 1, kLevel = 2, kCountdown = 4, kLock = 8, kBanner = 16, kArmed = 32 };
+    virtual void PanelChanged(int /*changes*/) {}
 };
 
 }  // namespace vantrel::web

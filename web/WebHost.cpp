@@ -43,7 +43,7 @@ void WebHost::Load()
     queue_.Post([this] {
         session_.Start();
         dirty_.clear();
-        Mark({{0, 0, PanelRaster::kWidth, PanelRaster::kHeight}});
+        Mark({{0, 0, PanelRaster::kWidth, PanelRaster::kHeight}}, ~0);
     });
     queue_.RunAll();
     Present();
@@ -175,9 +175,11 @@ void WebHost::Command(KeyCommand command)
 // Display: the state answers with the boxes to repaint; they reach the
 // canvas together at the next pump or at the end of the running event.
 
-void WebHost::Mark(const PanelState::Boxes& boxes)
+void WebHost::Mark(const PanelState::Boxes& boxes, int change)
 {
     dirty_.insert(dirty_.end(), boxes.begin(), boxes.end());
+    if (!boxes.empty())
+        changes_ |= change;
 }
 
 void WebHost::Present()
@@ -191,37 +193,38 @@ void WebHost::Present()
         raster_.Paint(box);
     for (const panel::Box& box : boxes)
         browser_.Present(box);
-    browser_.PanelChanged();
+    browser_.PanelChanged(changes_);
+    changes_ = 0;
 }
 
 void WebHost::ShowLatches(const LatchBoard& board)
 {
-    Mark(state_.SetLatches(board));
+    Mark(state_.SetLatches(board), Browser::kLights);
 }
 
 void WebHost::ShowLevel(const std::string& text)
 {
-    Mark(state_.SetLevel(text));
+    Mark(state_.SetLevel(text), Browser::kLevel);
 }
 
 void WebHost::ShowCountdown(const std::string& text)
 {
-    Mark(state_.SetCountdown(text));
+    Mark(state_.SetCountdown(text), Browser::kCountdown);
 }
 
 void WebHost::ShowLockState(bool locked)
 {
-    Mark(state_.SetLocked(locked));
+    Mark(state_.SetLocked(locked), Browser::kLock);
 }
 
 void WebHost::ShowAccessBanner(bool visible)
 {
-    Mark(state_.SetBannerVisible(visible));
+    Mark(state_.SetBannerVisible(visible), Browser::kBanner);
 }
 
 void WebHost::ShowNextLevelArmed(bool armed)
 {
-    Mark(state_.SetNextLevelArmed(armed));
+    Mark(state_.SetNextLevelArmed(armed), Browser::kArmed);
 }
 
 // The timer keeps its 1000 ms; enabling it while it runs does not restart it.

@@ -68,7 +68,7 @@ public:
     int TopBox() const { return openBoxes_.empty() ? 0 : openBoxes_.back(); }
 
 private:
-    void Mark(const PanelState::Boxes& boxes);
+    void Mark(const PanelState::Boxes& boxes, int change);
     void Present();
     // Shows a box and runs the events that come while it is up (the panel
     // itself takes no input then) until it is closed.
@@ -84,6 +84,7 @@ private:
     PanelRaster raster_;
     EventQueue queue_;
     std::vector<panel::Box> dirty_;
+    int changes_ = 0;  // Browser::PanelChange bits since the last Present
     std::vector<int> openBoxes_;
     int nextBox_ = 1;
     bool timerRunning_ = false;

@@ -38,7 +38,7 @@ EM_JS(void, js_close_box, (int box), { Module.vantrel.closeBox(box); });
 EM_JS(void, js_set_hand, (int hand), { Module.vantrel.setHand(hand); });
 EM_JS(void, js_take_input, (), { Module.vantrel.takeInput(); });
 EM_JS(void, js_set_busy, (int busy), { Module.vantrel.setBusy(!!busy); });
-EM_JS(void, js_panel_changed, (), { Module.vantrel.panelChanged(); });
+EM_JS(void, js_panel_changed, (int changes), { Module.vantrel.panelChanged(changes); });
 EM_JS(double, js_now, (), { return Date.now(); });
 // clang-format on
 
@@ -70,7 +70,7 @@ public:
         emscripten_sleep(50);
         js_take_input();
     }
-    void PanelChanged() override { js_panel_changed(); }
+    void PanelChanged(int changes) override { js_panel_changed(changes); }
 
     const vantrel::web::PanelRaster* raster = nullptr;
 };

@@ -205,19 +205,19 @@ var Module = {
     live = { level: level, countdown: countdown, lock: lock, banner: banner };
   }
   function shown(n) { return Module.UTF8ToString(Module._vantrel_shown(n)); }
-  v.panelChanged = function () {
+  // Only what changed is read and set (bits of Browser::PanelChange): a
+  // tick touches the countdown's text alone.
+  v.panelChanged = function (changes) {
     if (!live) return;
     const set = function (e, t) { if (e.textContent !== t) e.textContent = t; };
-    set(live.level, 'Security level: ' + shown(0));
-    set(live.countdown, shown(1));
-    set(live.lock, shown(2));
-    set(live.banner, shown(3));
-    for (let k = 1; k <= 15; k++) {
-      const pressed = Module._vantrel_flag(k) ? 'true' : 'false';
-      if (named[k].getAttribute('aria-pressed') !== pressed) named[k].setAttribute('aria-pressed', pressed);
+    if (changes & 2) set(live.level, 'Security level: ' + shown(0));
+    if (changes & 4) set(live.countdown, shown(1));
+    if (changes & 8) set(live.lock, shown(2));
+    if (changes & 16) set(live.banner, shown(3));
+    if (changes & 1) {
+      for (let k = 1; k <= 15; k++) named[k].setAttribute('aria-pressed', Module._vantrel_flag(k) ? 'true' : 'false');
     }
-    const armed = Module._vantrel_flag(16) ? 'false' : 'true';
-    if (named[16].getAttribute('aria-disabled') !== armed) named[16].setAttribute('aria-disabled', armed);
+    if (changes & 32) named[16].setAttribute('aria-disabled', Module._vantrel_flag(16) ? 'false' : 'true');
   };
 
   // --- size: the largest whole zoom that fits, at least 1 -----------------
@@ -231,7 +231,7 @@ var Module = {
     canvas.style.width = w * zoom + 'px';
     canvas.style.height = h * zoom + 'px';
     buildAccess();
-    v.panelChanged();
+    v.panelChanged(~0);
   }
 
   // --- input ----------------------------------------------------------------
