@@ -2,15 +2,6 @@
 
 namespace vantrel {
 
-const char* SoundNameOf(SoundCue cue)
-{
-    for (const SoundCueEntry& entry : kSoundCueTable) {
-        if (entry.cue == cue)
-            return entry.soundName;
-    }
-    return "";
-}
-
 void PlayCue(HostServices& host, SoundCue cue) noexcept
 {
     try {

@@ -10,6 +10,9 @@
 
 #include <deque>
 #include <functional>
+#ifdef VANTREL_TEST_PUMP
+#include "TestPump.h"  // a front end's own pump in place of the plain queue below (tests/web)
+#endif
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +89,9 @@ public:
     void PumpEvents() override
     {
         Log("PumpEvents()");
+#ifdef VANTREL_TEST_PUMP
+        queue.RunWaiting();
+#else
         std::deque<std::function<void()>> waiting;
         waiting.swap(queue);
         while (!waiting.empty()) {
@@ -93,6 +99,7 @@ public:
             waiting.pop_front();
             event();
         }
+#endif
         if (failHost)
             throw std::runtime_error("pump failed");
     }
@@ -118,7 +125,11 @@ public:
     }
 
     std::vector<std::string> log;
+#ifdef VANTREL_TEST_PUMP
+    TestPump queue;  // events waiting for the next pump
+#else
     std::deque<std::function<void()>> queue;  // events waiting for the next pump
+#endif
     bool failHost = false;
     std::function<void()> onEachOperation;
 };

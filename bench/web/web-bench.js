@@ -1,0 +1,75 @@
+// The web edition's bench: first-load bytes, time to the first painted panel
+// against a page with one canvas and one putImageData (the floor), and the
+// renderer's main-thread CPU (CDP Performance TaskDuration) while idle and
+// while the countdown runs, against a page that puts a 56 x 18 box on a
+// canvas once a second (the ticker).
+// Usage: NODE_PATH=build/test/tests/web/npm/node_modules node bench/web/web-bench.js SITE [runs] [seconds]
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const support = require('../../tests/web/support.js');
+
+const site = process.argv[2];
+const runs = Number(process.argv[3] || 7);
+const seconds = Number(process.argv[4] || 20);
+const median = (a) => { const b = [...a].sort((x, y) => x - y); return b[Math.floor(b.length / 2)]; };
+
+async function taskSeconds(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  return async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+  };
+}
+
+(async () => {
+  // The bench pages are served from the site's folder for the same origin rules.
+  for (const f of ['floor.html', 'ticker.html']) fs.copyFileSync(path.join(__dirname, f), path.join(site, f));
+  process.env.VANTREL_WEB_SITE = site;
+  const { server, served, url } = await support.serve();
+  const context = await support.launch();
+  const page = await context.newPage();
+  const first = { game: [], floor: [] };
+  for (let i = 0; i < runs; i++) {
+    for (const [name, file] of [['floor', 'floor.html'], ['game', '']]) {
+      served.length = 0;
+      await page.goto(url + file);
+      await page.waitForFunction(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint) >= 0);
+      first[name].push(await page.evaluate(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint)));
+      if (name === 'game' && i === 0) {
+        console.log(`first load: ${served.reduce((n, f) => n + f.bytes, 0)} bytes (${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`);
+      }
+    }
+  }
+  const g = median(first.game), f = median(first.floor);
+  console.log(`first painted panel: ${g.toFixed(1)} ms after navigation start; floor ${f.toFixed(1)} ms; ${(g / f).toFixed(2)} x (median of ${runs})`);
+
+  const measure = async (what) => {
+    const read = await taskSeconds(page);
+    const a = await read();
+    await page.waitForTimeout(seconds * 1000);
+    const b = await read();
+    console.log(`${what}: ${((b - a) * 1000).toFixed(1)} ms main-thread task time in ${seconds} s`);
+    return b - a;
+  };
+  await page.goto(url);
+  await page.waitForFunction(() => window.vantrel.firstPaint >= 0);
+  await page.waitForTimeout(2000);
+  await measure('game idle');
+  const k = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(8, p)));
+  const r = await page.evaluate(() => { const c = document.getElementById('panel'); const b = c.getBoundingClientRect(); return [b.left, b.top, b.width / c.width]; });
+  await page.mouse.click(r[0] + (k[0] + 4) * r[2], r[1] + (k[1] + 4) * r[2]);
+  await page.waitForTimeout(1500);
+  const game = await measure('game, countdown running');
+  await page.goto(url + 'ticker.html');
+  await page.waitForTimeout(1500);
+  const ticker = await measure('ticker (56 x 18 box a second)');
+  console.log(`countdown / ticker: ${(game / ticker).toFixed(2)} x`);
+  await page.goto(url + 'floor.html');
+  await page.waitForTimeout(1500);
+  await measure('floor idle');
+  await context.close();
+  server.close();
+  for (const f of ['floor.html', 'ticker.html']) fs.rmSync(path.join(site, f));
+})();

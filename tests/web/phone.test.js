@@ -1,0 +1,43 @@
+// On a 360 x 640 phone (three device pixels to a CSS pixel, touch) the panel
+// fits without sideways scrolling at a whole number of device pixels per
+// panel pixel, a tap presses a key and a double tap presses it once.
+'use strict';
+const s = require('./support.js');
+const { assert } = s;
+
+s.run('phone', async ({ url }) => {
+  const context = await s.launch([], { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true,
+                                        hasTouch: true });
+  try {
+    const page = await s.openGame(context, url);
+    const fit = await page.evaluate(() => {
+      const c = document.getElementById('panel');
+      const r = c.getBoundingClientRect();
+      return { width: r.width, height: r.height, canvas: c.width, dpr: devicePixelRatio,
+               scroll: document.documentElement.scrollWidth, inner: innerWidth };
+    });
+    assert.equal(fit.canvas, 197);
+    assert.ok(fit.width <= 360 && fit.scroll <= fit.inner, `no sideways scrolling: ${JSON.stringify(fit)}`);
+    const device = fit.width * fit.dpr / fit.canvas;
+    // CSS lengths are kept to 1/64 px, so a zoom of 5/3 reads back a hair off.
+    assert.ok(Math.abs(device - Math.round(device)) < 0.01, `whole device pixels per panel pixel: ${device}`);
+    assert.ok(Math.round(device) >= 3, 'the panel grows where the phone has room');
+    const box = await page.evaluate(() => {
+      const c = document.getElementById('panel');
+      const r = c.getBoundingClientRect();
+      const z = r.width / c.width;
+      return [r.left + (window.Module._vantrel_box(4, 0) + 5) * z, r.top + (window.Module._vantrel_box(4, 1) + 5) * z];
+    });
+    await page.touchscreen.tap(box[0], box[1]);
+    await page.waitForFunction(() => (window.vantrel.asked || []).length >= 1, null, { timeout: 5000 });
+    await page.waitForTimeout(600);  // past the double-tap time
+    await page.touchscreen.tap(box[0], box[1]);
+    await page.touchscreen.tap(box[0], box[1]);  // a double tap: the second is no press
+    await page.waitForTimeout(300);
+    await s.idle(page);
+    assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04', 'QUORBE04']);
+    assert.deepEqual(page.errors.filter((e) => !e.includes('404')), []);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,44 @@
+#pragma once
+
+// The pictures and glyph faces the page draws the panel from, made by the
+// same generators as the desktop's (assets/) and packed at build time into
+// plain arrays (tools/PackWebAssets.cpp writes WebAssetData.cpp). Plain C++.
+
+#include <cstdint>
+
+namespace vantrel::web {
+
+struct PictureData {
+    int width = 0;
+    int height = 0;
+    const std::uint8_t* indices = nullptr;  // width x height palette indices, row by row
+    const std::uint8_t* palette = nullptr;  // red, green, blue per index
+};
+
+struct GlyphData {
+    char16_t code = 0;
+    int left = 0;     // ink's first column from the pen
+    int top = 0;      // ink's first row from the line's top
+    int advance = 0;  // how far the pen moves on
+    int width = 0;
+    int height = 0;
+    const std::uint8_t* mask = nullptr;  // width x height, 1 where inked
+};
+
+struct FaceData {
+    int ascent = 0;
+    int height = 0;
+    const GlyphData* glyphs = nullptr;
+    int count = 0;
+};
+
+// The panel picture (190 x 260, its own palette).
+extern const PictureData kPanelPicture;
+// The About icon, 32 x 32, red, green, blue, alpha per pixel.
+extern const std::uint8_t kDocumentIcon[32 * 32 * 4];
+// The three faces of the panel's texts (assets::kCountdownFace, ...).
+extern const FaceData kCountdownFace;
+extern const FaceData kCaptionFace;
+extern const FaceData kLevelFace;
+
+}  // namespace vantrel::web
