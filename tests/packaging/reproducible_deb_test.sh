@@ -22,7 +22,7 @@ package() {  # folder -> path of the .deb it built
   git clone -q --no-hardlinks "$src" "$dir/vantrel"
   git -C "$dir/vantrel" checkout -q --detach "$commit"
   cmake -S "$dir/vantrel" -B "$dir/vantrel/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF >"$dir/configure.log"
+    -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF -DVANTREL_BUILD_WEB=OFF >"$dir/configure.log"
   cmake --build "$dir/vantrel/build" -j"$(nproc)" >"$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
   (cd "$dir/vantrel/build" && cpack -G DEB >"$dir/cpack.log" 2>&1) || { cat "$dir/cpack.log"; exit 1; }
   ls "$dir"/vantrel/build/*.deb
