@@ -71,6 +71,21 @@ public:
         return reply && xcb_get_property_value_length(reply.get()) == 4;
     }
 
+    // Maps a window of its own until the manager frames it, then removes it.
+    void WaitUntilAWindowIsFramed(const QDeadlineTimer& deadline) const
+    {
+        const xcb_window_t probe = xcb_generate_id(c_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
+        xcb_map_window(c_, probe);
+        xcb_flush(c_);
+        while (TopLevelOf(probe) == probe && !deadline.hasExpired())
+            QThread::msleep(20);
+        xcb_destroy_window(c_, probe);
+        xcb_flush(c_);
+    }
+
     // The top-level window (a frame, under a reparenting manager) holding `window`.
     xcb_window_t TopLevelOf(xcb_window_t window) const
     {
@@ -138,6 +153,9 @@ protected:
         const QDeadlineTimer deadline(10000);
         while (!watcher.ManagerRuns() && !deadline.hasExpired())
             QThread::msleep(20);
+        // Openbox announces itself before it reads its first event; a request
+        // sent to it then is lost. Once it has framed a window, it is ready.
+        watcher.WaitUntilAWindowIsFramed(deadline);
     }
     static void TearDownTestSuite()
     {
