@@ -16,6 +16,17 @@ inline constexpr std::string_view kLockedCaption = "Locked";
 inline constexpr std::string_view kUnlockedCaption = "Unlocked";
 inline constexpr std::string_view kBannerCaption = "ACCESS AUTORIZED";
 
+// The names assistive technology reads for the panel's parts, which the
+// panel shows only as pictures: the level ("Security level: 7"), the keys
+// ("Key 1" .. "Key 15"), NEXT LEVEL and the About icon; the countdown's
+// digits are described by what they count.
+inline constexpr std::string_view kLevelNamePrefix = "Security level: ";
+inline constexpr std::string_view kKeyNamePrefix = "Key ";
+inline constexpr std::string_view kNextLevelName = "NEXT LEVEL";
+inline constexpr std::string_view kAboutIconName = "About Vantrel";
+inline constexpr std::string_view kCountdownDescription = "Time left";
+static_assert(kAboutIconName.ends_with(kTitle));
+
 // Characters of each glyph face: the countdown ("3:20", "00:07"), the level
 // number (1..25) and the captions above.
 inline constexpr std::string_view kCountdownCharacters = "0123456789:";

@@ -1,11 +1,14 @@
 #include "PanelAccessible.h"
 
+#include "Captions.h"
 #include "Form1.h"
 #include "PanelHitTest.h"
 #include "PanelLayout.h"
 
 #include <QApplication>
 #include <QMetaObject>
+
+#include <string_view>
 
 namespace vantrel {
 namespace {
@@ -15,6 +18,11 @@ using namespace panel_parts;
 QRect ToRect(const panel::Box& box)
 {
     return {box.x, box.y, box.w, box.h};
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsKey(int index)
@@ -84,24 +92,24 @@ QString PanelPartAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name) {
         switch (index_) {
         case kLevel:
-            return QStringLiteral("Security level: ") + display.LevelText();
+            return Text(design::kLevelNamePrefix) + display.LevelText();
         case kCountdown:
             return display.CountdownText();
         case kLockStatus:
             return display.StatusText();
         case kNextLevel:
-            return QStringLiteral("NEXT LEVEL");
+            return Text(design::kNextLevelName);
         case kAboutIcon:
-            return QStringLiteral("About Vantrel");
+            return Text(design::kAboutIconName);
         case kBanner:
             return display.BannerText();
         default:
-            return QStringLiteral("Key %1").arg(KeyOf(index_));
+            return Text(design::kKeyNamePrefix) + QString::number(KeyOf(index_));
         }
     }
     // The countdown's digits alone do not say what they count.
     if (t == QAccessible::Description && index_ == kCountdown)
-        return QStringLiteral("Time left");
+        return Text(design::kCountdownDescription);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "PanelRaster.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vantrel::web {
 namespace {
@@ -79,7 +80,7 @@ Rgb PanelRaster::Picture(int x, int y) const
     const PictureData& p = kPanelPicture;
     if (x < 0 || y < 0 || x >= p.width || y >= p.height)
         return panel::kBlack;
-    const std::uint8_t* c = p.palette + 3 * p.indices[y * p.width + x];
+    const std::uint8_t* c = p.palette + std::ptrdiff_t{3} * p.indices[static_cast<std::ptrdiff_t>(y) * p.width + x];
     return {c[0], c[1], c[2]};
 }
 
@@ -178,7 +179,7 @@ void PanelRaster::Paint(const Box& box)
         const Box icon = panel::kAboutIcon;
         for (int y = 0; y < icon.h && y < 32; ++y)
             for (int x = 0; x < icon.w && x < 32; ++x) {
-                const std::uint8_t* p = &kDocumentIcon[(y * 32 + x) * 4];
+                const std::uint8_t* p = &kDocumentIcon[static_cast<std::ptrdiff_t>(y * 32 + x) * 4];
                 if (p[3] >= 128)
                     Put(clip, icon.x + x, icon.y + y, {p[0], p[1], p[2]});
             }

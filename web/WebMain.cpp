@@ -199,6 +199,28 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_text(int which)
     }
 }
 
+// The accessible names of the panel's parts, numbered as their boxes below:
+// keys 1..15, 16 NEXT LEVEL, 17 the About icon, 19 the countdown's
+// description, 22 the level's name before its number.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_name(int which)
+{
+    namespace d = vantrel::design;
+    static std::string out;
+    if (which >= 1 && which <= 15)
+        out = std::string(d::kKeyNamePrefix) + std::to_string(which);
+    else if (which == 16)
+        out = d::kNextLevelName;
+    else if (which == 17)
+        out = d::kAboutIconName;
+    else if (which == 19)
+        out = d::kCountdownDescription;
+    else if (which == 22)
+        out = d::kLevelNamePrefix;
+    else
+        out.clear();
+    return out.c_str();
+}
+
 // The panel's boxes, for the page's accessible overlay and its size: keys
 // 1..15, 16 NEXT LEVEL, 17 the About icon, 18 the client area, then (for
 // the tests) 19 the countdown, 20 the banner, 21 the lock status, 22 the level.

@@ -2,8 +2,10 @@
 // question a line on standard input, one answer a line on standard output:
 //   apply LEVEL BOARD KEY   the board after KEY is pressed at LEVEL
 //   best LEVEL BOARD        a key on a shortest way from BOARD to all dark
-// Boards are written row by row as "#...#/...../....#" ('#' lit). Only rule
-// sets without random steps are answered; anything else gets "error ...".
+//   any LEVEL BOARD KEY     every board KEY may give at LEVEL, one for each
+//                           latch each random step may draw, sorted
+// Boards are written row by row as "#...#/...../....#" ('#' lit). Only
+// "any" answers rule sets with random steps; anything else gets "error ...".
 
 #include "RuleSetForLevel.h"
 #include "Solver.h"
@@ -11,8 +13,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,50 @@ using vantrel::LatchBoard;
 struct NoDraws : vantrel::RandomSource {
     float Next() override { return 0.0f; }
 };
+
+// Gives the draws of a list in turn: r in the middle of latch n's fifteenth.
+struct ScriptedDraws : vantrel::RandomSource {
+    float Next() override
+    {
+        const int n = next < latches.size() ? latches[next++] : 1;
+        return (static_cast<float>(n) - 0.5f) / 15.0f;
+    }
+    std::vector<int> latches;
+    std::size_t next = 0;
+};
+
+std::size_t RandomSteps(const vantrel::RuleRow& row)
+{
+    std::size_t n = 0;
+    for (const vantrel::RuleStep& step : row)
+        n += step.kind == vantrel::StepKind::RandomToggle ? 1 : 0;
+    return n;
+}
+
+// Every board the row may give: each random step drawing each latch in turn.
+std::string AnyBoard(const vantrel::RuleSet& set, const std::string& rows, int key)
+{
+    const std::size_t draws = RandomSteps(set.rows[static_cast<std::size_t>(key - 1)]);
+    std::set<std::string> boards;
+    std::vector<int> latches(draws, 1);
+    while (true) {
+        LatchBoard board = LatchBoard::FromRows(rows);
+        ScriptedDraws source;
+        source.latches = latches;
+        vantrel::ApplyRuleRow(set, static_cast<std::uint8_t>(key), board, source);
+        boards.insert(board.ToRows());
+        std::size_t i = 0;
+        while (i < draws && latches[i] == 15)
+            latches[i++] = 1;
+        if (i == draws)
+            break;
+        ++latches[i];
+    }
+    std::string answer;
+    for (const std::string& b : boards)
+        answer += (answer.empty() ? "" : " ") + b;
+    return answer;
+}
 
 bool Deterministic(const vantrel::RuleSet& set)
 {
@@ -39,6 +87,12 @@ std::string Answer(const std::string& question, std::map<int, std::unique_ptr<va
     if (!(in >> verb >> level >> rows))
         return "error: want 'apply LEVEL BOARD KEY' or 'best LEVEL BOARD'";
     const vantrel::RuleSet* set = vantrel::RuleSetForLevel(level);
+    if (set && verb == "any") {
+        int key = 0;
+        if (!(in >> key) || key < 1 || key > 15)
+            return "error: key 1..15 wanted";
+        return AnyBoard(*set, rows, key);
+    }
     if (!set || !Deterministic(*set))
         return "error: no rule set without random steps at that level";
     LatchBoard board = LatchBoard::FromRows(rows);

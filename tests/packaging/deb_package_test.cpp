@@ -152,6 +152,11 @@ TEST_F(DebPackage, LintianFindsNoErrorsWarningsOrHardeningGaps)
     const QStringList arguments{"--display-info", deb_};
     const CommandResult result = RunCommand(LINTIAN, arguments);
     const QString report = Describe(LINTIAN, arguments, result);
+    // Kept beside the build for the test command to show, passed or not.
+    QDir().mkpath(VANTREL_BUILD_DIR "/reports");
+    QFile kept(VANTREL_BUILD_DIR "/reports/lintian.txt");
+    if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        kept.write(report.toUtf8());
     ASSERT_TRUE(result.finished) << qPrintable(report);
     for (const QString& line : result.out.split('\n', Qt::SkipEmptyParts)) {
         EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:")) << qPrintable(report);

@@ -3,9 +3,14 @@
 # in folders of different names and a few seconds apart, and checks that the
 # two packages are the same byte for byte and that they are dated by the
 # commit, not by the build.
-# Usage: reproducible_deb_test.sh SOURCE_DIR
+# Usage: reproducible_deb_test.sh SOURCE_DIR [REPORT]
+# REPORT, when given, keeps what the test printed, passed or not.
 set -euo pipefail
 src=$1
+if [ -n "${2:-}" ]; then
+  mkdir -p "$(dirname "$2")"
+  exec > >(tee "$2") 2>&1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH

@@ -1,41 +1,121 @@
-// What assistive technology finds on the page: the 15 keys as buttons
-// "Key 1".."Key 15", pressed while their latch is lit, NEXT LEVEL (disabled
-// until a board is solved), "About Vantrel", the level, the countdown and
-// the lock status as text; a button's press does what a click does; the
-// message box is an alert dialog.
+// What assistive technology finds on the page, read from Chromium's own
+// accessibility tree, against the desktop's reading of its window: the
+// level, the countdown (described as the time left) and the lock status as
+// texts announced politely; the keys "Key 1".."Key 15" as buttons pressed
+// while their latch is lit (as the pixels show it); NEXT LEVEL unavailable
+// until the board is solved; "About Vantrel". A level solved through the
+// buttons alone ends as a click would end it; the About window and the
+// messages are dialogs with their titles and texts.
 'use strict';
 const s = require('./support.js');
 const { assert } = s;
 
-s.run('access', async ({ context, url }) => {
-  const page = await s.openGame(context, url);
-  for (let k = 1; k <= 15; k++) assert.equal(await page.getByRole('button', { name: `Key ${k}`, exact: true }).count(), 1);
-  assert.equal(await page.getByRole('button', { name: 'NEXT LEVEL' }).getAttribute('aria-disabled'), 'true');
-  assert.equal(await page.getByRole('button', { name: 'About Vantrel' }).count(), 1);
-  assert.equal(await page.getByRole('status').first().textContent(), 'Security level: 1');
-  assert.equal(await page.getByRole('timer').textContent(), '3:20');
-  assert.equal(await page.getByRole('timer').getAttribute('aria-label'), 'Time left');
-  const before = (await s.shown(page)).lit;
+const RED = [255, 0, 0];
+
+// The panel's parts as the tree gives them, in their order.
+async function parts(page) {
+  const tree = await s.accessibilityTree(page);
+  const panel = s.findNode(tree, (n) => n.role === 'group' && n.name === 'Vantrel');
+  assert.ok(panel, 'the panel is a group named after the game');
+  return panel.children.map((n) => ({ role: n.role, name: n.name, text: s.textOf(n), props: n.props }));
+}
+
+async function litOnCanvas(page) {
+  const lit = [];
   for (let k = 1; k <= 15; k++) {
-    const pressed = await page.getByRole('button', { name: `Key ${k}`, exact: true }).getAttribute('aria-pressed');
-    assert.equal(pressed, String(before[k - 1]));
+    const [x, y, w, h] = await page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p)), k);
+    lit.push(String(await s.pixel(page, x + Math.floor(w / 2), y + Math.floor(h / 2))) === String(RED));
   }
-  // A press through the accessible button (no pointer: detail 0) presses the key.
-  await page.getByRole('button', { name: 'Key 3', exact: true }).evaluate((b) => b.click());
-  await s.idle(page);
-  assert.equal((await s.shown(page)).timer, true);
-  assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04']);
-  // The About button opens the About dialog.
-  await page.getByRole('button', { name: 'About Vantrel' }).evaluate((b) => b.click());
-  await page.getByRole('dialog').waitFor();
-  await page.keyboard.press('Escape');
-  await page.waitForFunction(() => document.querySelectorAll('.overlay').length === 0);
-  // The cheater's message reads as an alert dialog with its text.
-  for (let i = 0; i < 15; i++) await page.keyboard.press('NumpadAdd');
-  const alert = page.getByRole('alertdialog', { name: 'Vantrel' });
-  await alert.waitFor();
-  assert.match(await alert.getAttribute('aria-describedby'), /^text\d+$/);
-  await page.keyboard.press('Escape');
-  await page.waitForFunction(() => document.querySelectorAll('.overlay').length === 0);
-  assert.deepEqual(page.errors.filter((e) => !e.includes('404')), []);
+  return lit;
+}
+
+const keysOf = (read) => read.filter((p) => /^Key \d+$/.test(p.name));
+const pressedOf = (read) => keysOf(read).map((p) => p.props.pressed === 'true');
+const named = (read, name) => read.find((p) => p.name === name);
+
+async function pressButton(page, name, options = { idle: true }) {
+  await page.getByRole('button', { name, exact: true }).evaluate((b) => b.click());  // no pointer: detail 0
+  if (options.idle) await s.idle(page);
+}
+
+s.run('access', async ({ context, url }) => {
+  const rules = s.oracle();
+  try {
+    const page = await s.openGame(context, url);
+    assert.equal(await page.title(), 'Vantrel');
+
+    // After the deal.
+    let read = await parts(page);
+    const reading = read.filter((p) => p.role !== 'alert').map((p) => [p.role, p.name, p.text]);
+    const expected = [['status', '', 'Security level: 1'], ['timer', 'Time left', '3:20'], ['status', '', 'Locked']];
+    for (let k = 1; k <= 15; k++) expected.push(['button', `Key ${k}`, '']);
+    expected.push(['button', 'NEXT LEVEL', ''], ['button', 'About Vantrel', '']);
+    assert.deepEqual(reading, expected);
+    for (const p of read.slice(0, 3)) assert.equal(p.props.live, 'polite', `${p.text} is announced politely`);
+    assert.equal(named(read, 'NEXT LEVEL').props.disabled, true, 'NEXT LEVEL is unavailable');
+    assert.notEqual(named(read, 'Key 1').props.disabled, true);
+    assert.notEqual(named(read, 'About Vantrel').props.disabled, true);
+    assert.deepEqual(pressedOf(read), await litOnCanvas(page), 'pressed while lit, as the pixels show');
+    assert.ok(pressedOf(read).some((l) => l), 'a dealt board is never solved');
+
+    // A press through a button is a click: the countdown starts, the key
+    // sounds, and the board follows the rule table.
+    let before = s.board(pressedOf(read));
+    let want = await rules.ask(`apply 1 ${before} 3`);
+    await pressButton(page, 'Key 3');
+    read = await parts(page);
+    assert.equal(s.board(pressedOf(read)), want);
+    assert.deepEqual(pressedOf(read), await litOnCanvas(page));
+    assert.equal((await s.shown(page)).timer, true);
+    assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04']);
+
+    // Level 1 solved through the buttons alone, each press against the table.
+    for (let presses = 0; read.find((p) => p.text === 'Locked'); presses++) {
+      assert.ok(presses < 40, 'solved within 40 presses');
+      before = s.board(pressedOf(read));
+      const key = await rules.ask(`best 1 ${before}`);
+      want = await rules.ask(`apply 1 ${before} ${key}`);
+      await pressButton(page, `Key ${key}`);
+      read = await parts(page);
+      assert.equal(s.board(pressedOf(read)), want, `key ${key} on ${before}`);
+    }
+    assert.deepEqual(read.slice(0, 3).map((p) => p.text), ['Security level: 1', (await s.shown(page)).countdown, 'Unlocked']);
+    const banner = read.find((p) => p.role === 'alert');
+    assert.equal(banner && banner.text, 'ACCESS AUTORIZED');
+    assert.notEqual(named(read, 'NEXT LEVEL').props.disabled, true, 'NEXT LEVEL is available once solved');
+    assert.equal((await s.shown(page)).timer, false, 'the unlock stops the countdown');
+    await pressButton(page, 'NEXT LEVEL');
+    read = await parts(page);
+    assert.equal(read[0].text, 'Security level: 2');
+    assert.equal(read[2].text, 'Locked');
+    assert.equal(named(read, 'NEXT LEVEL').props.disabled, true);
+    assert.deepEqual(pressedOf(read), await litOnCanvas(page));
+
+    // The About button opens the About window, a modal dialog named by its caption.
+    await pressButton(page, 'About Vantrel', { idle: false });  // the game waits for the window to close
+    await page.getByRole('dialog').waitFor();
+    let tree = await s.accessibilityTree(page);
+    const about = s.findNode(tree, (n) => n.role === 'dialog');
+    assert.equal(about.name, await page.evaluate(() => window.Module.UTF8ToString(window.Module._vantrel_text(2)).trim()));
+    assert.equal(about.props.modal, true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.querySelectorAll('.overlay').length === 0);
+
+    // The cheater's message: an alert dialog titled with the game's name,
+    // described by its text.
+    for (let i = 0; i < 15; i++) await page.keyboard.press('NumpadAdd');
+    await page.getByRole('alertdialog').waitFor();
+    tree = await s.accessibilityTree(page);
+    const alert = s.findNode(tree, (n) => n.role === 'alertdialog');
+    assert.equal(alert.name, 'Vantrel');
+    // The accessible description is the text with its line breaks as spaces.
+    assert.equal(alert.description, (await page.locator('.message .text').textContent()).replace(/\s+/g, ' '));
+    assert.ok(alert.description.length > 10, `described: ${alert.description}`);
+    assert.equal(alert.props.modal, true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.querySelectorAll('.overlay').length === 0);
+    assert.deepEqual(page.errors.filter((e) => !e.includes('404')), []);
+  } finally {
+    rules.close();
+  }
 });

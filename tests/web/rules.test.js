@@ -2,25 +2,12 @@
 // (tests/app/rule_oracle.cpp): at each level from 1 to 15 (the plus key
 // climbs there) presses give the boards the rule tables give, and from 15
 // boards are solved through the page -- keys, then NEXT LEVEL -- up to the
-// rule sets of the levels beyond, up to 20, where the random steps begin.
+// rule sets of the levels beyond, up to 20, where the random steps begin:
+// there each press gives one of the boards the table allows with some draw.
 'use strict';
-const { spawn } = require('node:child_process');
-const readline = require('node:readline');
 const s = require('./support.js');
-const { assert } = s;
+const { assert, board } = s;
 
-function oracle() {
-  const child = spawn(process.env.VANTREL_RULE_ORACLE, [], { stdio: ['pipe', 'pipe', 'inherit'] });
-  const lines = readline.createInterface({ input: child.stdout });
-  const waiting = [];
-  lines.on('line', (line) => waiting.shift()(line));
-  return {
-    ask: (q) => new Promise((resolve) => { waiting.push(resolve); child.stdin.write(q + '\n'); }),
-    close: () => child.stdin.end(),
-  };
-}
-
-const board = (lit) => [0, 5, 10].map((r) => lit.slice(r, r + 5).map((l) => (l ? '#' : '.')).join('')).join('/');
 const level = async (page) => Number((await s.shown(page)).level.replace('Security level: ', ''));
 
 async function press(page, k) {
@@ -30,7 +17,7 @@ async function press(page, k) {
 }
 
 s.run('rules', async ({ context, url }) => {
-  const rules = oracle();
+  const rules = s.oracle();
   try {
     const page = await s.openGame(context, url);
     let checked = 0;
@@ -71,6 +58,18 @@ s.run('rules', async ({ context, url }) => {
     assert.ok(reached.has(16) && reached.has(19), `solved levels ${[...reached]}`);
     assert.equal(await level(page), 20);
     assert.ok(checked >= 60, `${checked} presses checked`);
+    // At 20 each key's random steps may toggle any latch: every press must
+    // give one of the boards the table allows with some draw.
+    let random = 0;
+    for (let k = 1; k <= 15 && (await s.shown(page)).lock === 'Locked'; k++) {
+      const before = board((await s.shown(page)).lit);
+      const allowed = (await rules.ask(`any 20 ${before} ${k}`)).split(' ');
+      await press(page, k);
+      const after = board((await s.shown(page)).lit);
+      assert.ok(allowed.includes(after), `level 20, ${before}, key ${k}: ${after} is none of ${allowed}`);
+      random++;
+    }
+    assert.ok(random >= 5, `${random} presses with random steps checked`);
     assert.deepEqual(page.errors.filter((e) => !e.includes('404')), []);
   } finally {
     rules.close();

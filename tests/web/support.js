@@ -106,6 +106,58 @@ async function clickPanel(page, x, y) {
   await page.mouse.click(r.left + (x + 0.5) * r.scale, r.top + (y + 0.5) * r.scale);
 }
 
+// The core's rule oracle (tests/app/rule_oracle.cpp), one question a line;
+// boards are written row by row, "#...#/...../....#".
+function oracle() {
+  const { spawn } = require('node:child_process');
+  const readline = require('node:readline');
+  const child = spawn(process.env.VANTREL_RULE_ORACLE, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const lines = readline.createInterface({ input: child.stdout });
+  const waiting = [];
+  lines.on('line', (line) => waiting.shift()(line));
+  return {
+    ask: (q) => new Promise((resolve) => { waiting.push(resolve); child.stdin.write(q + '\n'); }),
+    close: () => child.stdin.end(),
+  };
+}
+const board = (lit) => [0, 5, 10].map((r) => lit.slice(r, r + 5).map((l) => (l ? '#' : '.')).join('')).join('/');
+
+// Chromium's accessibility tree as assistive technology receives it (the
+// DevTools protocol's full tree), with ignored nodes left out and their
+// children lifted to their parent: { role, name, description, props, children }.
+async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const value = (v) => (v && v.value !== undefined ? v.value : '');
+    const build = (n) => ({
+      role: value(n.role),
+      name: value(n.name),
+      description: value(n.description),
+      props: Object.fromEntries((n.properties || []).map((p) => [p.name, value(p.value)])),
+      children: (n.childIds || []).map((id) => byId.get(id)).filter(Boolean)
+        .flatMap((c) => (c.ignored ? build(c).children : [build(c)])),
+    });
+    return build(nodes.find((n) => !n.parentId));
+  } finally {
+    await cdp.detach();
+  }
+}
+// The first node, depth first, that `test` accepts; and a node's text as its
+// static-text descendants give it.
+function findNode(node, test) {
+  if (test(node)) return node;
+  for (const child of node.children) {
+    const found = findNode(child, test);
+    if (found) return found;
+  }
+  return null;
+}
+function textOf(node) {
+  return node.role === 'StaticText' ? node.name : node.children.map(textOf).join('');
+}
+
 async function idle(page) {
   await page.waitForFunction(() => !window.vantrel.busy && window.vantrel.pending.length === 0);
 }
@@ -126,10 +178,12 @@ async function run(name, body) {
 }
 
 // A PNG's pixels as [r, g, b] rows, for comparing the canvas with the
-// generators' pictures (8-bit RGB, RGBA or palette; no interlace).
+// generators' pictures and with screenshots (8-bit RGB, RGBA or palette; no interlace).
 function readPng(file) {
+  return decodePng(fs.readFileSync(file));
+}
+function decodePng(data) {
   const zlib = require('node:zlib');
-  const data = fs.readFileSync(file);
   let at = 8, width = 0, height = 0, depth = 0, type = 0, palette = null;
   const idat = [];
   while (at < data.length) {
@@ -168,4 +222,5 @@ function readPng(file) {
   return { width, height, rows };
 }
 
-module.exports = { readPng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run, site };
+module.exports = { readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run, site,
+                   accessibilityTree, findNode, textOf, oracle, board };

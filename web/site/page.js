@@ -13,6 +13,7 @@ var Module = {
 (function () {
   const canvas = document.getElementById('panel');
   const context = canvas.getContext('2d');
+  const frame = document.getElementById('frame');
   const access = document.getElementById('access');
   const boxes = document.getElementById('boxes');
   let timer = 0;
@@ -183,12 +184,12 @@ var Module = {
     const z = zoom;
     access.textContent = '';
     const level = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
-    const countdown = element('div', { class: 'sr', 'aria-label': 'Time left', role: 'timer' });
+    const countdown = element('div', { class: 'sr', 'aria-label': name(19), role: 'timer',
+                                        'aria-live': 'polite' });
     const lock = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
     access.append(level, countdown, lock);
     for (let k = 1; k <= 17; k++) {
-      const label = k <= 15 ? 'Key ' + k : k === 16 ? 'NEXT LEVEL' : 'About ' + text(0);
-      const b = element('button', { type: 'button', tabindex: '-1', 'aria-label': label });
+      const b = element('button', { type: 'button', tabindex: '-1', 'aria-label': name(k) });
       b.style.left = Module._vantrel_box(k, 0) * z + 'px';
       b.style.top = Module._vantrel_box(k, 1) * z + 'px';
       b.style.width = Module._vantrel_box(k, 2) * z + 'px';
@@ -205,12 +206,13 @@ var Module = {
     live = { level: level, countdown: countdown, lock: lock, banner: banner };
   }
   function shown(n) { return Module.UTF8ToString(Module._vantrel_shown(n)); }
+  function name(n) { return Module.UTF8ToString(Module._vantrel_name(n)); }
   // Only what changed is read and set (bits of Browser::PanelChange): a
   // tick touches the countdown's text alone.
   v.panelChanged = function (changes) {
     if (!live) return;
     const set = function (e, t) { if (e.textContent !== t) e.textContent = t; };
-    if (changes & 2) set(live.level, 'Security level: ' + shown(0));
+    if (changes & 2) set(live.level, name(22) + shown(0));
     if (changes & 4) set(live.countdown, shown(1));
     if (changes & 8) set(live.lock, shown(2));
     if (changes & 16) set(live.banner, shown(3));
@@ -221,15 +223,34 @@ var Module = {
   };
 
   // --- size: the largest whole zoom that fits, at least 1 -----------------
+  // Layout keeps CSS lengths to 1/64 px: a length that is not a multiple of
+  // that is drawn a fraction of a device pixel off, and the panel blurs. So
+  // the panel's size and place are whole device pixels that are also exact
+  // CSS lengths (at 3 device pixels to a CSS pixel: multiples of three).
   let zoom = 1;
+  function exactLength(devicePixels, ratio) {
+    const units = devicePixels * 64 / ratio;
+    return Math.abs(units - Math.round(units)) < 1e-6;
+  }
   function fit() {
     const w = canvas.width, h = canvas.height;
     const ratio = window.devicePixelRatio || 1;
     // Whole device pixels per panel pixel, as large as the window allows.
-    const device = Math.max(1, Math.floor(Math.min(innerWidth * ratio / w, innerHeight * ratio / h)));
+    const most = Math.max(1, Math.floor(Math.min(innerWidth * ratio / w, innerHeight * ratio / h)));
+    let device = most;
+    while (device > 1 && !(exactLength(w * device, ratio) && exactLength(h * device, ratio))) device--;
+    if (!(exactLength(w * device, ratio) && exactLength(h * device, ratio))) device = most;
     zoom = device / ratio;
     canvas.style.width = w * zoom + 'px';
     canvas.style.height = h * zoom + 'px';
+    // Centred, on a whole device pixel.
+    const place = function (room, length) {
+      let at = Math.max(0, Math.floor((room * ratio - length * device) / 2));
+      while (at > 0 && !exactLength(at, ratio)) at--;
+      return at / ratio + 'px';
+    };
+    frame.style.left = place(innerWidth, w);
+    frame.style.top = place(innerHeight, h);
     buildAccess();
     v.panelChanged(~0);
   }
