@@ -1,9 +1,12 @@
 // The web edition's bench: first-load bytes, time to the first painted panel
-// against a page with one canvas and one putImageData (the floor), and the
+// against a page with one canvas drawn from one image, the generated panel
+// picture (the floor), and a page with one canvas and one putImageData that
+// fetches nothing (bare), and the
 // renderer's main-thread CPU (CDP Performance TaskDuration) while idle and
 // while the countdown runs, against a page that puts a 56 x 18 box on a
 // canvas once a second (the ticker).
 // Usage: NODE_PATH=build/test/tests/web/npm/node_modules node bench/web/web-bench.js SITE [runs] [seconds]
+// The floor's picture is SITE/../assets/images/generated/panel.png (the build's), or $VANTREL_PANEL_PNG.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -25,14 +28,17 @@ async function taskSeconds(page) {
 
 (async () => {
   // The bench pages are served from the site's folder for the same origin rules.
-  for (const f of ['floor.html', 'ticker.html']) fs.copyFileSync(path.join(__dirname, f), path.join(site, f));
+  const pages = ['floor.html', 'bare.html', 'ticker.html'];
+  for (const f of pages) fs.copyFileSync(path.join(__dirname, f), path.join(site, f));
+  const picture = process.env.VANTREL_PANEL_PNG || path.join(site, '..', 'assets', 'images', 'generated', 'panel.png');
+  fs.copyFileSync(picture, path.join(site, 'floor-panel.png'));
   process.env.VANTREL_WEB_SITE = site;
   const { server, served, url } = await support.serve();
   const context = await support.launch();
   const page = await context.newPage();
-  const first = { game: [], floor: [] };
+  const first = { game: [], floor: [], bare: [] };
   for (let i = 0; i < runs; i++) {
-    for (const [name, file] of [['floor', 'floor.html'], ['game', '']]) {
+    for (const [name, file] of [['floor', 'floor.html'], ['bare', 'bare.html'], ['game', '']]) {
       served.length = 0;
       await page.goto(url + file);
       await page.waitForFunction(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint) >= 0);
@@ -42,8 +48,9 @@ async function taskSeconds(page) {
       }
     }
   }
-  const g = median(first.game), f = median(first.floor);
-  console.log(`first painted panel: ${g.toFixed(1)} ms after navigation start; floor ${f.toFixed(1)} ms; ${(g / f).toFixed(2)} x (median of ${runs})`);
+  const g = median(first.game), f = median(first.floor), b = median(first.bare);
+  console.log(`first painted panel: ${g.toFixed(1)} ms after navigation start; floor ${f.toFixed(1)} ms: ${(g / f).toFixed(2)} x; ` +
+              `bare ${b.toFixed(1)} ms: ${(g / b).toFixed(2)} x (medians of ${runs})`);
 
   const measure = async (what) => {
     const read = await taskSeconds(page);
@@ -71,5 +78,5 @@ async function taskSeconds(page) {
   await measure('floor idle');
   await context.close();
   server.close();
-  for (const f of ['floor.html', 'ticker.html']) fs.rmSync(path.join(site, f));
+  for (const f of [...pages, 'floor-panel.png']) fs.rmSync(path.join(site, f));
 })();

@@ -93,6 +93,8 @@ s.run('panel', async ({ context, url, served }) => {
   assert.equal(await page.evaluate(() => window.vantrel.beeps), 2);
   assert.deepEqual(await lightsOnCanvas(page), state.lit);
   assert.deepEqual(page.errors.filter((e) => !e.includes('favicon') && !e.includes('404')), []);
+  // The preloaded module is the one the page runs: fetched once.
+  assert.equal(served.filter((f) => f.name.endsWith('/vantrel.wasm')).length, 1);
   const bytes = served.reduce((n, f) => n + f.bytes, 0);
   console.log(`# first load: ${served.map((f) => `${f.name} ${f.bytes}`).join(', ')}; ${bytes} bytes`);
 });

@@ -13,7 +13,7 @@ const site = process.env.VANTREL_WEB_SITE;
 const chromiumPath = process.env.VANTREL_CHROMIUM || '/usr/bin/chromium';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.wav': 'audio/wav' };
+                '.wasm': 'application/wasm', '.wav': 'audio/wav', '.png': 'image/png' };
 
 // Serves the site folder on a free port of 127.0.0.1, counting the bytes sent.
 function serve() {

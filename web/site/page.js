@@ -5,9 +5,26 @@
 // come from the C++ module (design/, core/, about/).
 'use strict';
 
+// The module is compiled while the glue script (vantrel.js) still loads,
+// from the file index.html preloads; a server that does not send it as
+// application/wasm only costs the streaming.
+var compiling = fetch('vantrel.wasm', { credentials: 'same-origin' }).then(function (response) {
+  if (!response.ok) throw new Error('vantrel.wasm: ' + response.status);
+  const copy = response.clone();
+  return WebAssembly.compileStreaming(response).catch(function () {
+    return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
+});
+
 var Module = {
   vantrel: null,
   onRuntimeInitialized: function () { Module.vantrel.start(); },
+  instantiateWasm: function (imports, receive) {
+    compiling.then(function (module) { return WebAssembly.instantiate(module, imports); })
+      .then(function (instance) { receive(instance); })
+      .catch(function (e) { console.error('The game could not start: ' + e); });
+    return {};
+  },
 };
 
 (function () {
