@@ -3,11 +3,13 @@
 // and carries out what the host asks -- pixels onto the canvas, the timer,
 // sounds, boxes, the pointer. No game rule, layout or text lives here; they
 // come from the C++ module (design/, core/, about/).
-'use strict';
+// scripts/build-web puts this file in front of Emscripten's glue in the one
+// script the page loads (vantrel.js); strict mode is kept to the function
+// below so that it does not reach the glue.
 
-// The module is compiled while the glue script (vantrel.js) still loads,
-// from the file index.html preloads; a server that does not send it as
-// application/wasm only costs the streaming.
+// The module is compiled as soon as this script runs, from the file
+// index.html preloads; a server that does not send it as application/wasm
+// only costs the streaming.
 var compiling = fetch('vantrel.wasm', { credentials: 'same-origin' }).then(function (response) {
   if (!response.ok) throw new Error('vantrel.wasm: ' + response.status);
   const copy = response.clone();
@@ -28,6 +30,7 @@ var Module = {
 };
 
 (function () {
+  'use strict';
   const canvas = document.getElementById('panel');
   const context = canvas.getContext('2d');
   const frame = document.getElementById('frame');
