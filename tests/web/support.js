@@ -106,12 +106,19 @@ async function clickPanel(page, x, y) {
   await page.mouse.click(r.left + (x + 0.5) * r.scale, r.top + (y + 0.5) * r.scale);
 }
 
-// The core's rule oracle (tests/app/rule_oracle.cpp), one question a line;
-// boards are written row by row, "#...#/...../....#".
+// A native helper answering one question a line: the core's rule oracle
+// (tests/app/rule_oracle.cpp) or the twin of the page's game
+// (tests/web/session_twin.cpp). Boards are written row by row, "#...#/...../....#".
 function oracle() {
+  return questions(process.env.VANTREL_RULE_ORACLE);
+}
+function twin() {
+  return questions(process.env.VANTREL_SESSION_TWIN);
+}
+function questions(program) {
   const { spawn } = require('node:child_process');
   const readline = require('node:readline');
-  const child = spawn(process.env.VANTREL_RULE_ORACLE, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const child = spawn(program, [], { stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = readline.createInterface({ input: child.stdout });
   const waiting = [];
   lines.on('line', (line) => waiting.shift()(line));
@@ -223,4 +230,4 @@ function decodePng(data) {
 }
 
 module.exports = { readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run, site,
-                   accessibilityTree, findNode, textOf, oracle, board };
+                   accessibilityTree, findNode, textOf, oracle, twin, board };
