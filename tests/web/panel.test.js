@@ -93,6 +93,9 @@ s.run('panel', async ({ context, url, served }) => {
   assert.equal(await page.evaluate(() => window.vantrel.beeps), 2);
   assert.deepEqual(await lightsOnCanvas(page), state.lit);
   assert.deepEqual(page.errors.filter((e) => !e.includes('favicon') && !e.includes('404')), []);
+  // A page has no window place: nothing is stored.
+  assert.deepEqual(await page.evaluate(async () => [localStorage.length, sessionStorage.length, document.cookie,
+                                                    (await indexedDB.databases()).length]), [0, 0, '', 0]);
   // The preloaded module is the one the page runs: fetched once.
   assert.equal(served.filter((f) => f.name.endsWith('/vantrel.wasm')).length, 1);
   const bytes = served.reduce((n, f) => n + f.bytes, 0);
