@@ -10,7 +10,7 @@
 // The module is compiled as soon as this script runs, from the file
 // index.html preloads; a server that does not send it as application/wasm
 // only costs the streaming.
-var compiling = fetch('vantrel.wasm', { credentials: 'same-origin' }).then(function (response) {
+var vantrelCompiling = fetch('vantrel.wasm', { credentials: 'same-origin' }).then(function (response) {
   if (!response.ok) throw new Error('vantrel.wasm: ' + response.status);
   const copy = response.clone();
   return WebAssembly.compileStreaming(response).catch(function () {
@@ -22,7 +22,7 @@ var Module = {
   vantrel: null,
   onRuntimeInitialized: function () { Module.vantrel.start(); },
   instantiateWasm: function (imports, receive) {
-    compiling.then(function (module) { return WebAssembly.instantiate(module, imports); })
+    vantrelCompiling.then(function (module) { return WebAssembly.instantiate(module, imports); })
       .then(function (instance) { receive(instance); })
       .catch(function (e) { console.error('The game could not start: ' + e); });
     return {};
