@@ -10,6 +10,8 @@ namespace vantrel::design {
 
 // The program's name: window captions, message titles, the About window.
 inline constexpr std::string_view kTitle = "Vantrel";
+// What the program is, in one line: menus, package metadata, the web page.
+inline constexpr std::string_view kSummary = "Open a digital safe by putting out all fifteen latch lights";
 
 // The lock display and the banner over the opened safe.
 inline constexpr std::string_view kLockedCaption = "Locked";

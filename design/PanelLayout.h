@@ -47,6 +47,9 @@ inline constexpr Rgb kLavender{128, 128, 192};     // NEXT LEVEL face
 inline constexpr Rgb kCountdownGreen{128, 255, 128};
 inline constexpr Rgb kLockedRed{255, 0, 0};
 inline constexpr Rgb kUnlockedGreen{192, 255, 192};
+// The panel's face, under everything drawn on it; the web edition's browser
+// colours (its manifest's theme and background, the page's theme-color) are it too.
+inline constexpr Rgb kPanelFace = kBlack;
 // A lit latch: its field drawn with "not (beneath or pen)" over the blue.
 inline constexpr Rgb kLitField{255, 0, 0};
 inline constexpr Rgb kLitRing{127, 127, 0};

@@ -34,8 +34,23 @@ async function taskSeconds(page) {
   fs.copyFileSync(picture, path.join(site, 'floor-panel.png'));
   process.env.VANTREL_WEB_SITE = site;
   const { server, served, url } = await support.serve();
-  const context = await support.launch();
-  const page = await context.newPage();
+  // The first load as a new player gets it: the page, then what the service
+  // worker keeps for offline play (every file of the site), fonts included.
+  {
+    const fresh = await support.launch();
+    const page = fresh.pages()[0] || await fresh.newPage();
+    served.length = 0;
+    await page.goto(url);
+    await page.waitForFunction(() => navigator.serviceWorker && !!navigator.serviceWorker.controller, null, { timeout: 30000 });
+    await page.waitForTimeout(500);
+    console.log(`first load with the offline copy: ${served.reduce((n, f) => n + f.bytes, 0)} bytes ` +
+                `(${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`);
+    await fresh.close();
+  }
+  // The timings without service workers: a page served from the offline copy
+  // would start sooner than the floor pages beside it.
+  const context = await support.launch([], { serviceWorkers: 'block' });
+  const page = context.pages()[0] || await context.newPage();
   const first = { game: [], floor: [], bare: [] };
   for (let i = 0; i < runs; i++) {
     for (const [name, file] of [['floor', 'floor.html'], ['bare', 'bare.html'], ['game', '']]) {
@@ -44,7 +59,7 @@ async function taskSeconds(page) {
       await page.waitForFunction(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint) >= 0);
       first[name].push(await page.evaluate(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint)));
       if (name === 'game' && i === 0) {
-        console.log(`first load: ${served.reduce((n, f) => n + f.bytes, 0)} bytes (${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`);
+        console.log(`first load of the page alone: ${served.reduce((n, f) => n + f.bytes, 0)} bytes (${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`);
       }
     }
   }
@@ -65,7 +80,7 @@ async function taskSeconds(page) {
   await page.waitForTimeout(2000);
   await measure('game idle');
   const k = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(8, p)));
-  const r = await page.evaluate(() => { const c = document.getElementById('panel'); const b = c.getBoundingClientRect(); return [b.left, b.top, b.width / c.width]; });
+  const r = await page.evaluate(() => { const b = document.getElementById('panel').getBoundingClientRect(); return [b.left, b.top, window.vantrelBoot.layout.zoom]; });
   await page.mouse.click(r[0] + (k[0] + 4) * r[2], r[1] + (k[1] + 4) * r[2]);
   await page.waitForTimeout(1500);
   const game = await measure('game, countdown running');

@@ -118,4 +118,6 @@ s.run('access', async ({ context, url }) => {
   } finally {
     rules.close();
   }
-});
+}, { engines: ['chromium'],
+     why: 'reads the accessibility tree through Chromium\'s DevTools protocol; WebDriver gives no tree, '
+          + 'only an element\'s computed role and name' });

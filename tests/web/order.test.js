@@ -12,7 +12,7 @@ s.run('order', async ({ context, url }) => {
   await page.evaluate(() => {
     const canvas = document.getElementById('panel');
     const r = canvas.getBoundingClientRect();
-    const z = r.width / canvas.width;
+    const z = window.vantrelBoot.layout.zoom;
     for (let k = 1; k <= 5; k++) {
       const x = r.left + (window.Module._vantrel_box(k, 0) + 4) * z;
       const y = r.top + (window.Module._vantrel_box(k, 1) + 4) * z;
@@ -33,35 +33,39 @@ s.run('order', async ({ context, url }) => {
   // The page's main thread stalls while real input piles up in the browser:
   // a click on a key, plus, a click, minus, a click. Each runs once, in the
   // order it came: click, beep, click, beep, click.
-  await page.evaluate(() => { window.vantrel.heard.length = 0; });
-  const cdp = await context.newCDPSession(page);
-  const at = async (k) => page.evaluate((k) => {
-    const c = document.getElementById('panel');
-    const r = c.getBoundingClientRect();
-    const z = r.width / c.width;
-    return [r.left + (window.Module._vantrel_box(k, 0) + 4) * z, r.top + (window.Module._vantrel_box(k, 1) + 4) * z];
-  }, k);
-  const [k7, k9, k11] = [await at(7), await at(9), await at(11)];
-  const click = ([x, y]) => [
-    cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 }),
-    cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 }),
-  ];
-  const key = (key, code, vk) => [
-    cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, location: 3, windowsVirtualKeyCode: vk }),
-    cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, location: 3, windowsVirtualKeyCode: vk }),
-  ];
-  await page.evaluate(() => {
-    setTimeout(() => { const t = performance.now(); while (performance.now() - t < 1500) { /* stalled */ } }, 0);
+  await s.part('input piling up while the thread stalls', ['chromium'],
+               'needs input sent without waiting for the page (DevTools\' Input domain); over WebDriver, Firefox '
+               + 'makes the events only once the stall is over, and WebKit refuses an action while one is underway', async () => {
+    await page.evaluate(() => { window.vantrel.heard.length = 0; });
+    const cdp = await context.newCDPSession(page);
+    const at = async (k) => page.evaluate((k) => {
+      const c = document.getElementById('panel');
+      const r = c.getBoundingClientRect();
+      const z = window.vantrelBoot.layout.zoom;
+      return [r.left + (window.Module._vantrel_box(k, 0) + 4) * z, r.top + (window.Module._vantrel_box(k, 1) + 4) * z];
+    }, k);
+    const [k7, k9, k11] = [await at(7), await at(9), await at(11)];
+    const click = ([x, y]) => [
+      cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 }),
+      cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 }),
+    ];
+    const key = (key, code, vk) => [
+      cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, location: 3, windowsVirtualKeyCode: vk }),
+      cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, location: 3, windowsVirtualKeyCode: vk }),
+    ];
+    await page.evaluate(() => {
+      setTimeout(() => { const t = performance.now(); while (performance.now() - t < 1500) { /* stalled */ } }, 0);
+    });
+    await page.waitForTimeout(100);
+    const sent = [...click(k7), ...key('+', 'NumpadAdd', 107), ...click(k9), ...key('-', 'NumpadSubtract', 109),
+                  ...click(k11)];
+    await Promise.all(sent);
+    await s.idle(page);
+    assert.deepEqual(await page.evaluate(() => window.vantrel.heard),
+                     ['QUORBE04', 'beep', 'QUORBE04', 'beep', 'QUORBE04']);
+    const after = await s.shown(page);
+    assert.equal(after.level, 'Security level: 1');
+    assert.equal(after.timer, after.lock === 'Locked', 'the last click started the countdown again');
   });
-  await page.waitForTimeout(100);
-  const sent = [...click(k7), ...key('+', 'NumpadAdd', 107), ...click(k9), ...key('-', 'NumpadSubtract', 109),
-                ...click(k11)];
-  await Promise.all(sent);
-  await s.idle(page);
-  assert.deepEqual(await page.evaluate(() => window.vantrel.heard),
-                   ['QUORBE04', 'beep', 'QUORBE04', 'beep', 'QUORBE04']);
-  const after = await s.shown(page);
-  assert.equal(after.level, 'Security level: 1');
-  assert.equal(after.timer, after.lock === 'Locked', 'the last click started the countdown again');
   assert.deepEqual(page.errors.filter((e) => !e.includes('404')), []);
 });

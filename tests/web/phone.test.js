@@ -13,19 +13,21 @@ s.run('phone', async ({ url }) => {
     const fit = await page.evaluate(() => {
       const c = document.getElementById('panel');
       const r = c.getBoundingClientRect();
-      return { width: r.width, height: r.height, canvas: c.width, dpr: devicePixelRatio,
+      return { width: r.width, height: r.height, canvas: c.width, panel: window.Module._vantrel_box(18, 2),
+               block: window.vantrelBoot.layout.block, dpr: devicePixelRatio,
                scroll: document.documentElement.scrollWidth, inner: innerWidth };
     });
-    assert.equal(fit.canvas, 197);
+    assert.equal(fit.panel, 197);
     assert.ok(fit.width <= 360 && fit.scroll <= fit.inner, `no sideways scrolling: ${JSON.stringify(fit)}`);
-    const device = fit.width * fit.dpr / fit.canvas;
-    // CSS lengths are kept to 1/64 px, so a zoom of 5/3 reads back a hair off.
-    assert.ok(Math.abs(device - Math.round(device)) < 0.01, `whole device pixels per panel pixel: ${device}`);
-    assert.ok(Math.round(device) >= 3, 'the panel grows where the phone has room');
+    // The canvas holds the device pixels it covers: whole blocks per panel pixel.
+    const device = fit.block;
+    assert.ok(Number.isInteger(device) && fit.canvas >= fit.panel * device, `whole device pixels per panel pixel: ${device}`);
+    assert.ok(Math.abs(fit.width * fit.dpr - fit.canvas) < 0.05, `${fit.width} CSS px for ${fit.canvas} device pixels`);
+    assert.ok(device >= 3, 'the panel grows where the phone has room');
     const box = await page.evaluate(() => {
       const c = document.getElementById('panel');
       const r = c.getBoundingClientRect();
-      const z = r.width / c.width;
+      const z = window.vantrelBoot.layout.zoom;
       return [r.left + (window.Module._vantrel_box(4, 0) + 5) * z, r.top + (window.Module._vantrel_box(4, 1) + 5) * z];
     });
     await page.touchscreen.tap(box[0], box[1]);
@@ -40,4 +42,5 @@ s.run('phone', async ({ url }) => {
   } finally {
     await context.close();
   }
-});
+}, { engines: ['chromium', 'firefox'], browser: false,
+     why: 'WebKitGTK\'s WebDriver makes touch actions mouse events, and MiniBrowser\'s viewport is at least 447 CSS pixels wide' });

@@ -1,61 +1,73 @@
-// The web edition's browser tests: a static server for the built site and
-// Debian's own Chromium, headless, driven by playwright-core (no browser
-// download). Each test file is one CTest test (label "web").
+// The web edition's browser tests: a static server for the built site and one
+// browser engine, chosen by VANTREL_ENGINE (engines/: chromium, the default;
+// firefox; webkit), each a Debian package driven from npm (no browser
+// download). Each test file is one CTest test per engine (labels "web" and
+// the engine's name); what an engine cannot do, a test declares (run, part),
+// and CTest reports it skipped (exit code 77).
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
-const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
 
+const engineName = process.env.VANTREL_ENGINE || 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engineName)) throw new Error(`VANTREL_ENGINE: no engine "${engineName}"`);
+const engine = require(`./engines/${engineName}.js`);
 const site = process.env.VANTREL_WEB_SITE;
-const chromiumPath = process.env.VANTREL_CHROMIUM || '/usr/bin/chromium';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm', '.wav': 'audio/wav', '.png': 'image/png' };
+                '.wasm': 'application/wasm', '.wav': 'audio/wav', '.png': 'image/png',
+                '.ico': 'image/x-icon', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json' };
 
-// Serves the site folder on a free port of 127.0.0.1, counting the bytes sent.
-function serve() {
+// An engine without scripts that run before the page's own (WebDriver
+// classic) gets them at the top of each page the server sends.
+function withPrelude(file, body) {
+  if (!engine.htmlPrelude || path.extname(file) !== '.html') return body;
+  const html = body.toString('utf8'), head = /<head[^>]*>/i.exec(html) || /<!doctype[^>]*>/i.exec(html);
+  const at = head ? head.index + head[0].length : 0;
+  return Buffer.from(html.slice(0, at) + engine.htmlPrelude() + html.slice(at));
+}
+
+// Serves the site folder on a free port of 127.0.0.1, counting the bytes
+// sent, as a static host does: every answer may be kept but is checked again
+// (no-cache with an ETag), so a file the browser has is answered 304 with no body.
+function serve(port = 0, siteRoot = undefined) {
   const served = [];
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const root = process.env.VANTREL_WEB_SITE;
+    const root = siteRoot || process.env.VANTREL_WEB_SITE;
     const file = path.join(root, name === '/' ? 'index.html' : name);
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
       res.end();
       return;
     }
-    const body = fs.readFileSync(file);
-    served.push({ name, bytes: body.length });
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Cache-Control': 'no-store' });
+    const stored = fs.readFileSync(file), body = withPrelude(file, stored);
+    const tag = `"${require('node:crypto').createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache', ETag: tag };
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers);
+      res.end();
+      return;
+    }
+    served.push({ name, bytes: stored.length });
+    res.writeHead(200, headers);
     res.end(body);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, served, url: `http://127.0.0.1:${server.address().port}/` });
+  // Connections are ended with the server, so that a test can take the site off the network.
+  const sockets = new Set();
+  server.on('connection', (socket) => { sockets.add(socket); socket.on('close', () => sockets.delete(socket)); });
+  const stop = () => new Promise((resolve) => { server.close(resolve); for (const socket of sockets) socket.destroy(); });
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => {
+    resolve({ server, served, stop, url: `http://127.0.0.1:${server.address().port}/` });
   }));
 }
 
-// The flags these machines need (see /work/shared/platform-notes.md), a new
-// empty profile each time.
+// A browser of the chosen engine with one page: options as Playwright's
+// (viewport, deviceScaleFactor, isMobile, hasTouch), extra Chromium flags.
 async function launch(extra = [], options = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-chromium-'));
-  const browser = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--force-color-profile=srgb', ...extra],
-    viewport: { width: 400, height: 600 },
-    deviceScaleFactor: 1,
-    ...options,
-  });
-  browser.on('close', () => {
-    try { fs.rmSync(profile, { recursive: true, force: true }); } catch (e) { /* chromium still writing */ }
-  });
-  return browser;
+  return engine.launch(options, extra);
 }
 
 // A page with the game loaded and its first panel painted.
@@ -71,12 +83,37 @@ async function openGame(context, url, options = {}) {
   return page;
 }
 
-// The canvas's own pixels (putImageData keeps them exact).
+// The panel's pixels as the canvas holds them: each a block of whole device
+// pixels, which must be one colour throughout (else this throws).
 async function pixels(page, box) {
-  return page.evaluate(([x, y, w, h]) => {
+  const read = await page.evaluate(([x, y, w, h]) => {
     const c = document.getElementById('panel');
-    return Array.from(c.getContext('2d').getImageData(x, y, w, h).data);
+    const b = window.vantrelBoot.layout.block;
+    // As base64: a long array of numbers takes a WebDriver BiDi driver minutes.
+    const bytes = c.getContext('2d').getImageData(x * b, y * b, w * b, h * b).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return { b, data: btoa(text) };
   }, box);
+  read.data = Buffer.from(read.data, 'base64');
+  const [, , w, h] = box, b = read.b, line = w * b;
+  if (!Number.isInteger(b) || b < 1) throw new Error(`panel pixels of ${b} device pixels`);
+  const out = [];
+  for (let y = 0; y < h; y++) {
+    for (let x = 0; x < w; x++) {
+      const first = ((y * b) * line + x * b) * 4;
+      for (let dy = 0; dy < b; dy++) {
+        for (let dx = 0; dx < b; dx++) {
+          const at = (((y * b + dy) * line) + x * b + dx) * 4;
+          for (let c = 0; c < 4; c++) {
+            if (read.data[at + c] !== read.data[first + c]) throw new Error(`panel pixel ${box[0] + x},${box[1] + y} is not one colour`);
+          }
+        }
+      }
+      out.push(read.data[first], read.data[first + 1], read.data[first + 2], read.data[first + 3]);
+    }
+  }
+  return out;
 }
 async function pixel(page, x, y) {
   const p = await pixels(page, [x, y, 1, 1]);
@@ -101,7 +138,7 @@ async function shown(page) {
 async function clickPanel(page, x, y) {
   const r = await page.evaluate(() => {
     const b = document.getElementById('panel').getBoundingClientRect();
-    return { left: b.left, top: b.top, scale: b.width / document.getElementById('panel').width };
+    return { left: b.left, top: b.top, scale: window.vantrelBoot.layout.zoom };
   });
   await page.mouse.click(r.left + (x + 0.5) * r.scale, r.top + (y + 0.5) * r.scale);
 }
@@ -133,6 +170,7 @@ const board = (lit) => [0, 5, 10].map((r) => lit.slice(r, r + 5).map((l) => (l ?
 // DevTools protocol's full tree), with ignored nodes left out and their
 // children lifted to their parent: { role, name, description, props, children }.
 async function accessibilityTree(page) {
+  if (engineName !== 'chromium') throw new Error('the accessibility tree is read through Chromium\'s DevTools protocol');
   const cdp = await page.context().newCDPSession(page);
   try {
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -169,19 +207,45 @@ async function idle(page) {
   await page.waitForFunction(() => !window.vantrel.busy && window.vantrel.pending.length === 0);
 }
 
-async function run(name, body) {
-  const { server, served, url } = await serve();
-  const context = await launch();
+// Gives the page's window the focus, as a player's click on it would.
+async function focusPage(page) {
+  await page.bringToFront();
+  await page.evaluate(() => window.focus());
+}
+
+// A test of the page in the chosen engine. `declared`: engines and why, where
+// the test cannot be expressed in every engine (elsewhere it is skipped,
+// saying why, with CTest's skip code); browser, the launch options of the
+// browser the test is given, or false where the test launches its own.
+async function run(name, body, declared = {}) {
+  if (declared.engines && !declared.engines.includes(engineName)) {
+    console.log(`# SKIP ${name} in ${engineName}: ${declared.why}`);
+    process.exitCode = 77;
+    return;
+  }
+  const { server, served, url, stop } = await serve();
+  const context = declared.browser === false ? null : await launch([], declared.browser || {});
   try {
-    await body({ context, url, served });
+    await body({ context, url, served, stop });
     console.log(`ok - ${name}`);
   } catch (e) {
     console.error(`not ok - ${name}\n${e.stack || e}`);
     process.exitCode = 1;
   } finally {
-    await context.close();
-    server.close();
+    if (context) await context.close();
+    if (engine.shutdown) await engine.shutdown();
+    await stop();
   }
+}
+
+// A part of a test that only some engines can express: it runs there, and
+// elsewhere says what was left out and why.
+async function part(name, engines, why, body) {
+  if (!engines.includes(engineName)) {
+    console.log(`# SKIP part "${name}" in ${engineName}: ${why}`);
+    return undefined;
+  }
+  return body();
 }
 
 // A PNG's pixels as [r, g, b] rows, for comparing the canvas with the
@@ -229,5 +293,6 @@ function decodePng(data) {
   return { width, height, rows };
 }
 
-module.exports = { readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run, site,
+module.exports = { focusPage, readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run,
+                   part, site, engine: engineName,
                    accessibilityTree, findNode, textOf, oracle, twin, board };

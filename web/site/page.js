@@ -7,16 +7,8 @@
 // script the page loads (vantrel.js); strict mode is kept to the function
 // below so that it does not reach the glue.
 
-// The module is compiled as soon as this script runs, from the file
-// index.html preloads; a server that does not send it as application/wasm
-// only costs the streaming.
-var vantrelCompiling = fetch('vantrel.wasm', { credentials: 'same-origin' }).then(function (response) {
-  if (!response.ok) throw new Error('vantrel.wasm: ' + response.status);
-  const copy = response.clone();
-  return WebAssembly.compileStreaming(response).catch(function () {
-    return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-  });
-});
+// The module as the page's boot script fetched and compiled it.
+var vantrelCompiling = vantrelBoot.module;
 
 var Module = {
   vantrel: null,
@@ -33,7 +25,6 @@ var Module = {
   'use strict';
   const canvas = document.getElementById('panel');
   const context = canvas.getContext('2d');
-  const frame = document.getElementById('frame');
   const access = document.getElementById('access');
   const boxes = document.getElementById('boxes');
   let timer = 0;
@@ -75,8 +66,29 @@ var Module = {
   };
 
   // --- what the host asks -------------------------------------------------
+  // The panel's pixels, each a block of layout.block device pixels (the
+  // canvas is as large as what it shows, so the browser never scales it).
+  const layout = vantrelBoot.layout;
+  function paint(image, x, y, w, h) {
+    const b = layout.block;
+    if (b === 1) {
+      context.putImageData(image, 0, 0, x, y, w, h);
+      return;
+    }
+    const source = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
+    const out = new ImageData(w * b, h * b);
+    const target = new Uint32Array(out.data.buffer);
+    const line = w * b;
+    for (let row = 0; row < h; row++) {
+      const from = (y + row) * image.width + x, to = row * b * line;
+      for (let col = 0; col < w; col++) target.fill(source[from + col], to + col * b, to + col * b + b);
+      for (let k = 1; k < b; k++) target.copyWithin(to + k * line, to, to + line);
+    }
+    context.putImageData(out, x * b, y * b);
+  }
   v.present = function (image, x, y, w, h) {
-    context.putImageData(image, 0, 0, x, y, w, h);
+    v.image = image;
+    paint(image, x, y, w, h);
     if (v.firstPaint < 0) v.firstPaint = performance.now();
   };
   v.setTimer = function (running) {
@@ -141,6 +153,8 @@ var Module = {
     if (content !== undefined) e.textContent = content;
     return e;
   }
+  // A box takes the focus (its OK) and gives it back, when it closes, to
+  // where it was when the box opened.
   function overlay(box, dialog, okText) {
     const layer = element('div', { class: 'overlay' });
     layer.appendChild(dialog);
@@ -149,9 +163,18 @@ var Module = {
     ok.addEventListener('click', function () { v.closeRequest(box); });
     buttons.appendChild(ok);
     dialog.appendChild(buttons);
+    layer.returnFocus = document.activeElement;
     boxes.appendChild(layer);
     open.set(box, layer);
     ok.focus();
+  }
+  // Tab and Shift+Tab go round the box on top: its links and its OK.
+  function keepFocusIn(layer, e) {
+    const stops = Array.from(layer.querySelectorAll('a[href], button'));
+    const at = stops.indexOf(document.activeElement);
+    const next = at < 0 ? 0 : (at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length;
+    e.preventDefault();
+    stops[next].focus();
   }
   v.closeRequest = function (box) {
     post(function () { Module._vantrel_close_box(box); });
@@ -167,8 +190,9 @@ var Module = {
     overlay(box, dialog, 'OK');
   };
   v.openAbout = function (box) {
+    // The About box's words are Portuguese: read with a Portuguese voice.
     const dialog = element('div', { class: 'box about', role: 'dialog', 'aria-modal': 'true',
-                                    'aria-labelledby': 'title' + box });
+                                    'aria-labelledby': 'title' + box, lang: 'pt-BR' });
     dialog.appendChild(element('h2', { id: 'title' + box }, text(2).trim()));
     const body = element('div', { class: 'body' });
     body.appendChild(element('p', { class: 'app' }, text(1)));
@@ -191,33 +215,37 @@ var Module = {
   };
   v.closeBox = function (box) {
     const layer = open.get(box);
-    if (layer) layer.remove();
     open.delete(box);
-    canvas.focus({ preventScroll: true });
+    if (!layer) return;
+    const back = layer.returnFocus;
+    layer.remove();
+    if (back && back !== document.body && document.contains(back)) back.focus({ preventScroll: true });
   };
   v.setHand = function (hand) { canvas.classList.toggle('hand', !!hand); };
 
   // --- accessibility: buttons over the panel, read and pressed by AT ------
+  // They are also the keyboard's way in: the 15 keys are one tab stop (the
+  // arrow keys move within their three rows of five), then NEXT LEVEL while
+  // it is armed, then the About icon. Space and Enter click the one that has
+  // the focus, which the page passes on as that element's activation.
   const named = [];
   let live = null;
+  let gridStop = 1;  // the key that takes the grid's tab stop
+  const keysPerRow = 5, keyCount = 15;
   function buildAccess() {
-    const z = zoom;
-    access.textContent = '';
     const level = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
     const countdown = element('div', { class: 'sr', 'aria-label': name(19), role: 'timer',
                                         'aria-live': 'polite' });
     const lock = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
     access.append(level, countdown, lock);
     for (let k = 1; k <= 17; k++) {
-      const b = element('button', { type: 'button', tabindex: '-1', 'aria-label': name(k) });
-      b.style.left = Module._vantrel_box(k, 0) * z + 'px';
-      b.style.top = Module._vantrel_box(k, 1) * z + 'px';
-      b.style.width = Module._vantrel_box(k, 2) * z + 'px';
-      b.style.height = Module._vantrel_box(k, 3) * z + 'px';
+      const b = element('button', { type: 'button', tabindex: k === gridStop || k === 17 ? '0' : '-1',
+                                    'aria-label': name(k) });
       const which = k;
       b.addEventListener('click', function (e) {
         if (e.detail === 0) post(function () { Module._vantrel_activate(which); });
       });
+      if (k <= keyCount) b.addEventListener('focus', function () { moveGridStop(which); });
       access.appendChild(b);
       named[k] = b;
     }
@@ -225,13 +253,49 @@ var Module = {
     access.appendChild(banner);
     live = { level: level, countdown: countdown, lock: lock, banner: banner };
   }
+  function moveGridStop(k) {
+    named[gridStop].tabIndex = -1;
+    gridStop = k;
+    named[k].tabIndex = 0;
+  }
+  // Arrow keys within the grid, stopping at its edges.
+  const steps = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
+  function gridKey(e) {
+    const k = named.indexOf(document.activeElement);
+    const step = steps[e.key];
+    if (!step || k < 1 || k > keyCount || e.altKey || e.ctrlKey || e.metaKey) return false;
+    const row = Math.floor((k - 1) / keysPerRow) + step[0], col = (k - 1) % keysPerRow + step[1];
+    e.preventDefault();
+    if (row >= 0 && row < keyCount / keysPerRow && col >= 0 && col < keysPerRow) {
+      moveGridStop(row * keysPerRow + col + 1);
+      named[gridStop].focus();
+    }
+    return true;
+  }
+  // The overlay follows the panel's place and size.
+  function placeAccess() {
+    const z = layout.zoom;
+    for (let k = 1; k <= 17; k++) {
+      const b = named[k];
+      b.style.left = Module._vantrel_box(k, 0) * z + 'px';
+      b.style.top = Module._vantrel_box(k, 1) * z + 'px';
+      b.style.width = Module._vantrel_box(k, 2) * z + 'px';
+      b.style.height = Module._vantrel_box(k, 3) * z + 'px';
+    }
+  }
   function shown(n) { return Module.UTF8ToString(Module._vantrel_shown(n)); }
   function name(n) { return Module.UTF8ToString(Module._vantrel_name(n)); }
   // Only what changed is read and set (bits of Browser::PanelChange): a
   // tick touches the countdown's text alone.
   v.panelChanged = function (changes) {
     if (!live) return;
-    const set = function (e, t) { if (e.textContent !== t) e.textContent = t; };
+    // A text node's data is changed in place where there is one: cheaper for
+    // the browser than a new node each second.
+    const set = function (e, t) {
+      if (e.textContent === t) return;
+      if (e.firstChild && e.firstChild === e.lastChild && e.firstChild.nodeType === Node.TEXT_NODE) e.firstChild.data = t;
+      else e.textContent = t;
+    };
     if (changes & 2) set(live.level, name(22) + shown(0));
     if (changes & 4) set(live.countdown, shown(1));
     if (changes & 8) set(live.lock, shown(2));
@@ -239,55 +303,64 @@ var Module = {
     if (changes & 1) {
       for (let k = 1; k <= 15; k++) named[k].setAttribute('aria-pressed', Module._vantrel_flag(k) ? 'true' : 'false');
     }
-    if (changes & 32) named[16].setAttribute('aria-disabled', Module._vantrel_flag(16) ? 'false' : 'true');
+    if (changes & 32) {
+      const armed = !!Module._vantrel_flag(16);
+      named[16].setAttribute('aria-disabled', armed ? 'false' : 'true');
+      named[16].tabIndex = armed ? 0 : -1;
+      // Pressed from the keyboard, NEXT LEVEL hands the focus back to the keys.
+      if (!armed && document.activeElement === named[16]) named[gridStop].focus();
+    }
   };
-
-  // --- size: the largest whole zoom that fits, at least 1 -----------------
-  // Layout keeps CSS lengths to 1/64 px: a length that is not a multiple of
-  // that is drawn a fraction of a device pixel off, and the panel blurs. So
-  // the panel's size and place are whole device pixels that are also exact
-  // CSS lengths (at 3 device pixels to a CSS pixel: multiples of three).
-  let zoom = 1;
-  function exactLength(devicePixels, ratio) {
-    const units = devicePixels * 64 / ratio;
-    return Math.abs(units - Math.round(units)) < 1e-6;
-  }
-  function fit() {
-    const w = canvas.width, h = canvas.height;
-    const ratio = window.devicePixelRatio || 1;
-    // Whole device pixels per panel pixel, as large as the window allows.
-    const most = Math.max(1, Math.floor(Math.min(innerWidth * ratio / w, innerHeight * ratio / h)));
-    let device = most;
-    while (device > 1 && !(exactLength(w * device, ratio) && exactLength(h * device, ratio))) device--;
-    if (!(exactLength(w * device, ratio) && exactLength(h * device, ratio))) device = most;
-    zoom = device / ratio;
-    canvas.style.width = w * zoom + 'px';
-    canvas.style.height = h * zoom + 'px';
-    // Centred, on a whole device pixel.
-    const place = function (room, length) {
-      let at = Math.max(0, Math.floor((room * ratio - length * device) / 2));
-      while (at > 0 && !exactLength(at, ratio)) at--;
-      return at / ratio + 'px';
-    };
-    frame.style.left = place(innerWidth, w);
-    frame.style.top = place(innerHeight, h);
-    buildAccess();
-    v.panelChanged(~0);
-  }
 
   // --- input ----------------------------------------------------------------
   function panelPoint(e) {
     const r = canvas.getBoundingClientRect();
-    return [(e.clientX - r.left) * canvas.width / r.width, (e.clientY - r.top) * canvas.height / r.height];
+    return [(e.clientX - r.left) / layout.zoom, (e.clientY - r.top) / layout.zoom];
+  }
+  // Focus rings show on the panel's keys when the focus came from the
+  // keyboard, in every engine (some do not match :focus-visible after a
+  // script moved the focus); a pointer takes them away again.
+  function keyboardFocus(on) { document.documentElement.classList.toggle('keys', on); }
+  function boxKey(e) {
+    const layer = Array.from(open.values()).pop();
+    if (e.key === 'Tab') {
+      keepFocusIn(layer, e);
+    } else if (e.key === 'Escape' || (e.key === 'Enter' && !(document.activeElement instanceof HTMLAnchorElement))) {
+      // The box on top takes Enter and Esc as its OK; Enter on a link follows it.
+      e.preventDefault();
+      v.closeRequest(Array.from(open.keys()).pop());
+    }
+  }
+  // Offline play and the installed app: the service worker keeps this build.
+  // It is registered once this page has its script and module, and a newer
+  // build it has fetched is told to take over only then, so that this page's
+  // two always come from one build; the player gets the new one on a later load.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      const takeOver = function (worker) { if (worker) worker.postMessage('take-over'); };
+      takeOver(registration.waiting);
+      registration.addEventListener('updatefound', function () {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', function () { if (worker.state === 'installed') takeOver(worker); });
+      });
+    }).catch(function (e) { console.warn('No offline copy: ' + e); });
   }
   v.start = function () {
     v.image = null;
-    canvas.tabIndex = 0;
-    canvas.width = Module._vantrel_box(18, 2);
-    canvas.height = Module._vantrel_box(18, 3);
+    // The panel's size is the module's; the page was laid out with the same
+    // numbers from the same source before the module came.
+    layout.width = Module._vantrel_box(18, 2);
+    layout.height = Module._vantrel_box(18, 3);
     Module._vantrel_start();
-    fit();
-    window.addEventListener('resize', fit);
+    buildAccess();
+    vantrelBoot.onFit(function (_, cleared) {
+      placeAccess();
+      if (cleared && v.image) paint(v.image, 0, 0, layout.width, layout.height);
+    });
+    vantrelBoot.fit();
+    v.panelChanged(~0);
+    keepForOffline();
     canvas.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;
       const p = panelPoint(e);
@@ -312,16 +385,15 @@ var Module = {
       const time = e.timeStamp;
       post(function () { Module._vantrel_tap(p[0], p[1], time); });
     });
+    document.addEventListener('pointerdown', function () { keyboardFocus(false); }, true);
     document.addEventListener('keydown', function (e) {
       audioContext();
+      if (e.key === 'Tab' || steps[e.key]) keyboardFocus(true);
       if (open.size) {
-        // The box on top takes Enter and Esc as its OK.
-        if (e.key === 'Enter' || e.key === 'Escape') {
-          e.preventDefault();
-          v.closeRequest(Array.from(open.keys()).pop());
-        }
+        boxKey(e);
         return;
       }
+      if (gridKey(e)) return;
       const key = e.key, keypad = e.location === 3 ? 1 : 0;
       if (Module.ccall('vantrel_key_command', 'number', ['string', 'number'], [key, keypad])) e.preventDefault();
       post(function () { Module.ccall('vantrel_key', null, ['string', 'number'], [key, keypad]); });

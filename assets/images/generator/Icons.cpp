@@ -85,6 +85,30 @@ Canvas DrawPadlock16()
     });
 }
 
+// clang-format on
+
+Canvas DrawMaskablePadlock(QRgb backdrop)
+{
+    // Ten times, 320 pixels: the largest whole enlargement whose drawn pixels
+    // all lie inside the safe circle's radius of 0.4 * 512 = 204.8 pixels (the
+    // farthest, a corner of the maker's initial, is 198.5 from the middle).
+    constexpr int kSize = 512;
+    constexpr int kFactor = 10;
+    const Canvas lock = ScaleUp(DrawPadlock32(), kFactor);
+    const int offset = (kSize - lock.width()) / 2;
+    Canvas c(kSize, kSize, {backdrop});
+    for (int y = 0; y < lock.height(); ++y) {
+        for (int x = 0; x < lock.width(); ++x) {
+            const QRgb ink = lock.palette()[lock.at(x, y)];
+            if (qAlpha(ink) != 0)
+                c.set(offset + x, offset + y, c.colour(ink));
+        }
+    }
+    return c;
+}
+
+// clang-format off
+
 Canvas DrawDocument()
 {
     Canvas c = CanvasFromArt({

@@ -105,7 +105,8 @@ void DrawTexts(Canvas& c, const Inks& ink)
 
 Canvas DrawPanelPicture()
 {
-    Canvas c(panel::kPictureWidth, panel::kPictureHeight, {qRgb(0, 0, 0)});
+    // Everything is drawn on the panel's face, index 0.
+    Canvas c(panel::kPictureWidth, panel::kPictureHeight, {Opaque(panel::kPanelFace)});
     const Inks ink{
         c.colour(Opaque(panel::kBlack)),     c.colour(Opaque(panel::kPaleGreen)), c.colour(Opaque(panel::kBrightGreen)),
         c.colour(Opaque(panel::kRuleGrey)),  c.colour(Opaque(panel::kYellow)),    c.colour(Opaque(panel::kOlive)),

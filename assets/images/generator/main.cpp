@@ -4,10 +4,13 @@
 #include "Art.h"
 #include "CursorColours.h"
 #include "Cursors.h"
+#include "IcoFile.h"
 #include "Icons.h"
+#include "PanelLayout.h"
 #include "PanelPicture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -24,6 +27,34 @@ bool Save(const QImage& image, const QDir& dir, const char* name)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+bool SaveBytes(const QByteArray& bytes, const QDir& dir, const char* name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The web edition's icons, in their own folder: the padlock at the sizes a
+// web app's manifest asks for (6 and 16 times the 32), the maskable one on
+// the status field's grey, against which the padlock's black outline shows,
+// and the favicon with the hand-drawn 16 and the 32.
+bool SaveWebIcons(const QDir& dir, const Canvas& padlock)
+{
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
+        return false;
+    }
+    const vantrel::panel::Rgb grey = vantrel::panel::kRuleGrey;
+    bool ok = Save(ScaleUp(padlock, 6).toImage(), dir, "icon-192.png");
+    ok = Save(ScaleUp(padlock, 16).toImage(), dir, "icon-512.png") && ok;
+    ok = Save(DrawMaskablePadlock(qRgb(grey.r, grey.g, grey.b)).toImage(), dir, "icon-maskable-512.png") && ok;
+    ok = SaveBytes(IcoFile({DrawPadlock16().toImage(), padlock.toImage()}), dir, "favicon.ico") && ok;
+    return ok;
 }
 
 QImage WithHotSpot(const CursorPicture& cursor)
@@ -58,5 +89,6 @@ int main(int argc, char** argv)
     ok = Save(DrawDocument().toImage(), dir, "document.png") && ok;
     ok = Save(WithHotSpot(DrawMainHand()), dir, "hand-main.png") && ok;
     ok = Save(WithHotSpot(DrawAboutHand()), dir, "hand-about.png") && ok;
+    ok = SaveWebIcons(QDir(dir.filePath(QStringLiteral("web"))), padlock) && ok;
     return ok ? 0 : 1;
 }
