@@ -21,11 +21,13 @@ const boxSize = (page, selector) => page.evaluate((selector) => {
 
 s.run('boxes', async ({ context, url }) => {
   const page = await s.openGame(context, url);
+  // The page loads the faces by itself after its first paint, before any box needs them.
+  await page.waitForFunction(() => document.fonts.size === 3
+    && Array.from(document.fonts).every((f) => f.status === 'loaded'), null, { timeout: 10000 });
   await page.keyboard.press('End');
   await page.waitForFunction(() => document.querySelectorAll('.overlay').length === 1);
-  // Every bundled face the About box uses is loaded and no other is asked for.
+  // Every bundled face the About box uses is there and no other is asked for.
   const faces = await page.evaluate(async () => {
-    await document.fonts.ready;
     return Array.from(document.fonts).map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.status}`).sort();
   });
   assert.deepEqual(faces, ['DejaVu Sans 400 loaded', 'DejaVu Sans 700 loaded', 'Liberation Sans 700 loaded']);

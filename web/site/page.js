@@ -89,7 +89,12 @@ var Module = {
   v.present = function (image, x, y, w, h) {
     v.image = image;
     paint(image, x, y, w, h);
-    if (v.firstPaint < 0) v.firstPaint = performance.now();
+    if (v.firstPaint < 0) {
+      v.firstPaint = performance.now();
+      // The boxes' faces, once the panel is there: loaded before any box can
+      // open, without holding up the first paint.
+      if (document.fonts) setTimeout(function () { document.fonts.forEach(function (face) { face.load().catch(function () {}); }); }, 0);
+    }
   };
   v.setTimer = function (running) {
     if (running && !timer) timer = setInterval(function () { post(function () { Module._vantrel_tick(); }); }, 1000);

@@ -2,7 +2,6 @@
 // faces of the desktop's About window (about/AboutLayout.h), at build time:
 //   fonts.css           @font-face rules for those faces, and which face each
 //                       part of a box takes (after page.css in the page)
-//   fonts-preload.html  the page's preload links for the font files
 //   characters.txt      every character a box can show, for the subsetter
 //   faces.txt           "NAME.woff2<TAB>installed font file", a face a line
 // web/tools/subset-box-fonts then makes fonts/NAME.woff2 from those.
@@ -207,24 +206,22 @@ int main(int argc, char** argv)
     for (char32_t point : CodePoints(BoxTexts()))
         characters << Utf8(point);
 
-    // Preloaded, so the faces are in place before any box can open (a box
-    // opens only on the player's input). font-display: block: should a box
+    // The page loads the faces once its panel is painted, so they are in
+    // place before any box can open (a box opens only on the player's input)
+    // without slowing the first paint. font-display: block: should a box
     // still come first, its text waits unseen for its face instead of
     // showing in another font and then moving when the face arrives.
     std::ofstream css(dir + "/fonts.css");
-    std::ofstream preload(dir + "/fonts-preload.html");
     css << "/* The About window's faces (about/AboutLayout.h) for the boxes, subset to their characters. */\n";
     for (Face face : faces) {
         css << "@font-face { font-family: \"" << face.family << "\"; font-style: normal; font-weight: " << Weight(face)
             << "; font-display: block; src: url(\"fonts/" << FileName(face) << "\") format(\"woff2\"); }\n";
-        preload << "<link rel=\"preload\" href=\"fonts/" << FileName(face)
-                << "\" as=\"font\" type=\"font/woff2\" crossorigin fetchpriority=\"low\">\n";
     }
     for (const Part& part : kParts)
         css << part.selector << " { font-family: " << CssFamily(part.face) << "; font-weight: " << Weight(part.face)
             << "; }\n";
 
-    for (std::ofstream* out : {&list, &characters, &css, &preload}) {
+    for (std::ofstream* out : {&list, &characters, &css}) {
         if (!out->flush()) {
             std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], dir.c_str());
             return 1;

@@ -1,5 +1,5 @@
 // The built site's files besides the game, as a browser takes them: the page's
-// head (manifest, icons, theme colour, font preloads), the web app's manifest
+// head (manifest, icons, theme colour), the web app's manifest
 // and the icons it names, and the boxes' fonts: the faces the style gives each
 // part of a box against the About window's (about/AboutLayout.h), and every
 // character a box can show against the glyphs of the font files. No browser:
@@ -470,25 +470,6 @@ TEST(BoxFonts, EveryCharacterABoxShowsHasAGlyphInEveryFace)
         for (char32_t c : wanted)
             EXPECT_EQ(has.count(c), 1u) << "U+" << std::hex << static_cast<std::uint32_t>(c);
     }
-}
-
-// Preloaded, so the faces are there before a box opens; as fonts are
-// fetched, with CORS, or the browser fetches each twice.
-TEST(BoxFonts, EveryFaceIsPreloadedAsAFont)
-{
-    std::set<QString> preloaded;
-    for (const Attributes& link : Links(QStringLiteral("preload"))) {
-        if (link.count(QStringLiteral("as")) == 0 || link.at(QStringLiteral("as")) != QStringLiteral("font"))
-            continue;
-        EXPECT_EQ(link.count(QStringLiteral("crossorigin")), 1u);
-        EXPECT_EQ(link.at(QStringLiteral("type")), QStringLiteral("font/woff2"));
-        preloaded.insert(link.at(QStringLiteral("href")));
-    }
-    std::set<QString> files;
-    for (const FontFace& face : FontFaces(Rules(PageStyle())))
-        files.insert(face.file);
-    EXPECT_FALSE(files.empty());
-    EXPECT_EQ(preloaded, files);
 }
 
 }  // namespace
