@@ -65,7 +65,7 @@ s.run('panel', async ({ context, url, served }) => {
 
   // A click on a key presses it: the countdown starts, the lights change
   // as the canvas and the accessible buttons both show.
-  const [x, y] = await keyBox(page, 8);
+  const [x, y] = await keyBox(page, await s.darkKey(page));
   await s.clickPanel(page, x + 3, y + 3);
   await s.idle(page);
   state = await s.shown(page);

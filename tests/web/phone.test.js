@@ -24,12 +24,12 @@ s.run('phone', async ({ url }) => {
     assert.ok(Number.isInteger(device) && fit.canvas >= fit.panel * device, `whole device pixels per panel pixel: ${device}`);
     assert.ok(Math.abs(fit.width * fit.dpr - fit.canvas) < 0.05, `${fit.width} CSS px for ${fit.canvas} device pixels`);
     assert.ok(device >= 3, 'the panel grows where the phone has room');
-    const box = await page.evaluate(() => {
+    const box = await page.evaluate((k) => {
       const c = document.getElementById('panel');
       const r = c.getBoundingClientRect();
       const z = window.vantrelBoot.layout.zoom;
-      return [r.left + (window.Module._vantrel_box(4, 0) + 5) * z, r.top + (window.Module._vantrel_box(4, 1) + 5) * z];
-    });
+      return [r.left + (window.Module._vantrel_box(k, 0) + 5) * z, r.top + (window.Module._vantrel_box(k, 1) + 5) * z];
+    }, await s.darkKey(page));
     await page.touchscreen.tap(box[0], box[1]);
     await page.waitForFunction(() => (window.vantrel.asked || []).length >= 1, null, { timeout: 5000 });
     await page.waitForTimeout(600);  // past the double-tap time

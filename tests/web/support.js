@@ -134,6 +134,12 @@ async function shown(page) {
   });
 }
 
+// A key whose press cannot open the safe at level 1, where each key toggles
+// its own latch alone: one whose latch is dark (a dealt board has some).
+async function darkKey(page) {
+  return (await shown(page)).lit.indexOf(false) + 1;
+}
+
 // A click on a panel pixel, through the real mouse.
 async function clickPanel(page, x, y) {
   const r = await page.evaluate(() => {
@@ -293,6 +299,6 @@ function decodePng(data) {
   return { width, height, rows };
 }
 
-module.exports = { focusPage, readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run,
+module.exports = { darkKey, focusPage, readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run,
                    part, site, engine: engineName,
                    accessibilityTree, findNode, textOf, oracle, twin, board };

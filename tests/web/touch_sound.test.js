@@ -10,11 +10,11 @@ const touch = ['chromium', 'firefox'];
 s.run('touch and sound', async ({ context, url, served }) => {
   // A page emulating a touch screen where the engine can.
   const page = await s.openGame(context, url);
-  const box = await page.evaluate(() => {
+  const box = await page.evaluate((k) => {
     const r = document.getElementById('panel').getBoundingClientRect();
     const z = window.vantrelBoot.layout.zoom;
-    return { x: r.left + (window.Module._vantrel_box(12, 0) + 5) * z, y: r.top + (window.Module._vantrel_box(12, 1) + 5) * z };
-  });
+    return { x: r.left + (window.Module._vantrel_box(k, 0) + 5) * z, y: r.top + (window.Module._vantrel_box(k, 1) + 5) * z };
+  }, await s.darkKey(page));
   const tapped = await s.part('a tap', touch,
                               'WebKitGTK\'s WebDriver makes touch actions mouse events: there the first gesture is a click',
                               async () => { await page.touchscreen.tap(box.x, box.y); return true; });
