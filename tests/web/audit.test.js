@@ -69,8 +69,8 @@ s.run('audit', async ({ context, url, served }) => {
   assert.deepEqual(await violations(page), [], 'a message box open');
 
   // Nothing moved (where the engine measures it) and the module came once.
-  const shifts = await page.evaluate(() => window.vantrelShifts);
-  if (shifts !== null) assert.equal(shifts, 0, 'layout shift');
+  await s.part('layout shift', ['chromium'], 'only Chromium reports layout-shift entries',
+               async () => assert.equal(await page.evaluate(() => window.vantrelShifts), 0, 'layout shift'));
   assert.equal(await page.evaluate(() => performance.getEntriesByType('resource')
     .filter((e) => new URL(e.name).pathname === '/vantrel.wasm').length), 1);
   await s.part('one download', ['chromium', 'firefox'], 'WebKit\'s service worker does not use the page\'s HTTP cache',

@@ -65,11 +65,10 @@ var vantrelBoot = (function () {
     // The panel centred where there is room, on a whole device pixel.
     frame.style.left = css(place(Math.max(0, Math.floor((roomW - w * block) / 2)), ratio), ratio);
     frame.style.top = css(place(Math.max(0, Math.floor((roomH - h * block) / 2)), ratio), ratio);
-    const moved = resized || layout.ratio !== ratio;
     layout.block = block;
     layout.ratio = ratio;
     layout.zoom = block / ratio;
-    for (const f of changed) f(layout, moved);
+    for (const f of changed) f(layout, resized);
   }
 
   // A change of devicePixelRatio (browser zoom, another screen) fires no
@@ -81,12 +80,9 @@ var vantrelBoot = (function () {
     query.addEventListener('change', onChange);
   }
 
-  // The canvas's size as the engine reports it in device pixels, where it
-  // does (for the curious and the tests); a change of ratio that fired
-  // nothing else fits the panel again.
-  function observed(entries) {
-    const box = entries[entries.length - 1].devicePixelContentBoxSize;
-    if (box && box[0]) layout.device = [box[0].inlineSize, box[0].blockSize];
+  // The canvas's device-pixel box changes with the ratio even where nothing
+  // else fires: a change of ratio fits the panel again.
+  function observed() {
     if ((window.devicePixelRatio || 1) !== layout.ratio) fit();
   }
   if (window.ResizeObserver) {
