@@ -1,7 +1,7 @@
-#include "AboutAccessible.h"
+#include "about/AboutAccessible.h"
 
-#include "AboutLink.h"
-#include "frmAbout.h"
+#include "about/AboutLink.h"
+#include "about/frmAbout.h"
 
 #include <QApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "AboutCaption.h"
+#include "about/AboutCaption.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
-#include "AboutCaption.h"
-#include "AboutAccessible.h"
-#include "AboutHover.h"
-#include "AboutLayout.h"
-#include "AboutLink.h"
-#include "Assets.h"
-#include "HostServices.h"
+#include "about/AboutAccessible.h"
+#include "about/AboutCaption.h"
+#include "about/AboutLink.h"
+#include "assets/images/Assets.h"
+#include "host/HostServices.h"
+#include "panel/AboutHover.h"
+#include "panel/AboutLayout.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AboutHover.h"
+#include "panel/AboutHover.h"
 
 #include <QDialog>
 #include <QHash>

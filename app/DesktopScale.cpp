@@ -1,4 +1,4 @@
-#include "DesktopScale.h"
+#include "app/DesktopScale.h"
 
 #include <QGuiApplication>
 #include <QList>

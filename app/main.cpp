@@ -1,12 +1,12 @@
 // Vantrel: starts the desktop, loads the main window and runs until it closes.
 
-#include "CommandLine.h"
-#include "DesktopScale.h"
-#include "DisplayCheck.h"
-#include "Form1.h"
-#include "QtHostServices.h"
-#include "QuitSignals.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "app/CommandLine.h"
+#include "app/DesktopScale.h"
+#include "app/DisplayCheck.h"
+#include "host/QtHostServices.h"
+#include "host/QuitSignals.h"
+#include "main_window/Form1.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // One PressKey at each rule set, with a view that does nothing.
-#include "GameSession.h"
-#include "RuleSetForLevel.h"
-#include "SessionState.h"
+#include "core/GameSession.h"
+#include "core/RuleSetForLevel.h"
+#include "tests/core/SessionState.h"
 
 #include <benchmark/benchmark.h>
 

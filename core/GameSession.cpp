@@ -1,8 +1,8 @@
-#include "GameSession.h"
+#include "core/GameSession.h"
 
-#include "Captions.h"
-#include "RuleSetForLevel.h"
-#include "RuleTables.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleTables.h"
+#include "design/Captions.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HostView.h"
-#include "LatchBoard.h"
-#include "RandomSource.h"
+#include "core/HostView.h"
+#include "core/LatchBoard.h"
+#include "core/RandomSource.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LatchBoard.h"
-#include "SoundCue.h"
+#include "core/LatchBoard.h"
+#include "core/SoundCue.h"
 
 #include <cstdint>
 #include <string>

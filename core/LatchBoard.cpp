@@ -1,4 +1,4 @@
-#include "LatchBoard.h"
+#include "core/LatchBoard.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "RuleSetForLevel.h"
+#include "core/RuleSetForLevel.h"
 
-#include "RuleTables.h"
+#include "core/RuleTables.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RuleStep.h"
+#include "core/RuleStep.h"
 
 namespace vantrel {
 

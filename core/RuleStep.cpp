@@ -1,6 +1,6 @@
-#include "RuleStep.h"
+#include "core/RuleStep.h"
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LatchBoard.h"
+#include "core/LatchBoard.h"
 
 #include <array>
 #include <cstdint>

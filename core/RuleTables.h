@@ -4,7 +4,7 @@
 // T toggles a latch, D sets it dark, L sets it lit, If(x, S1, S2) reads latch x
 // and runs S1 when it is lit, else S2; R toggles a latch drawn at random.
 
-#include "RuleStep.h"
+#include "core/RuleStep.h"
 
 namespace vantrel::rule_tables {
 

@@ -5,7 +5,7 @@
 // window, so the live elements always sit on the regions drawn for them.
 // Plain C++: no Qt here.
 
-#include "Units.h"
+#include "design/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -89,15 +89,17 @@ inline constexpr Box kAboutIcon{19, 197, 32, 32};       // Image1
 inline constexpr Box kLockStatus{106, 203, 62, 20};     // Label2
 inline constexpr Box kLevel{98, 35, 16, 15};            // Label1, refits to its text
 
-// Keys (Label3) and lights (Shape1), k = 1..15 row by row.
+// Keys (Label3) and lights (Shape1), k = 1..15 row by row: three rows of five.
 inline constexpr std::array<int, 3> kKeyRowY{65, 117, 168};
+inline constexpr int kKeysPerRow = 5;
+inline constexpr int kKeyRows = static_cast<int>(kKeyRowY.size());
 inline constexpr int kKeyColumnStep = 30;
 inline constexpr int kKeyLeft = 22;
 
 constexpr Box KeyBox(int k)
 {
-    const int c = (k - 1) % 5;
-    const int r = (k - 1) / 5;
+    const int c = (k - 1) % kKeysPerRow;
+    const int r = (k - 1) / kKeysPerRow;
     return {kKeyLeft + kKeyColumnStep * c, kKeyRowY[static_cast<std::size_t>(r)], 24, 18};
 }
 

@@ -1,4 +1,4 @@
-#include "FrameExtents.h"
+#include "host/FrameExtents.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

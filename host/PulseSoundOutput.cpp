@@ -26,9 +26,9 @@
 // missing server fails at once. So when the server goes away and comes back,
 // the next sound plays again.
 
-#include "Captions.h"
-#include "SoundOutput.h"
-#include "Version.h"
+#include "design/Captions.h"
+#include "design/Version.h"
+#include "host/SoundOutput.h"
 
 #include <QtGlobal>
 

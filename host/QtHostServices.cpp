@@ -1,9 +1,9 @@
-#include "QtHostServices.h"
+#include "host/QtHostServices.h"
 
-#include "Captions.h"
-#include "FrameExtents.h"
-#include "Units.h"
-#include "Version.h"
+#include "design/Captions.h"
+#include "design/Units.h"
+#include "design/Version.h"
+#include "host/FrameExtents.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -9,9 +9,9 @@
 // without a sound server, the link opener when it finds no browser, and the
 // program prints nothing.
 
-#include "HostServices.h"
-#include "QtSettingsStore.h"
-#include "SoundPlayer.h"
+#include "host/HostServices.h"
+#include "host/QtSettingsStore.h"
+#include "host/SoundPlayer.h"
 
 namespace vantrel {
 

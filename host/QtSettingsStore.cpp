@@ -1,4 +1,4 @@
-#include "QtSettingsStore.h"
+#include "host/QtSettingsStore.h"
 
 #include <cstdint>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 #include <optional>
 

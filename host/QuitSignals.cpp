@@ -1,4 +1,4 @@
-#include "QuitSignals.h"
+#include "host/QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
-#include "SoundLibrary.h"
+#include "host/SoundLibrary.h"
 
-#include "WaveImage.h"
+#include "host/WaveImage.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // The embedded sounds of one resource folder (a "module", such as ":/sounds"),
 // read and decoded on first use and kept for the life of the process.
 
-#include "SoundOutput.h"
+#include "host/SoundOutput.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "SoundOutputModule.h"
+#include "host/SoundOutputModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

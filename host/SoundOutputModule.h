@@ -5,7 +5,7 @@
 // program run from its build folder, the build folder's module folder. Never
 // in the current directory or anywhere the environment names.
 
-#include "SoundOutput.h"
+#include "host/SoundOutput.h"
 
 #include <QStringList>
 

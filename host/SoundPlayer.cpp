@@ -1,6 +1,6 @@
-#include "SoundPlayer.h"
+#include "host/SoundPlayer.h"
 
-#include "SoundOutputModule.h"
+#include "host/SoundOutputModule.h"
 
 #include <utility>
 

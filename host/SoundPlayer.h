@@ -4,8 +4,8 @@
 // sound stops the one that plays. Everything runs on the UI thread. The audio
 // layer is a module loaded on first need; without it every sound is silent.
 
-#include "SoundLibrary.h"
-#include "SoundOutput.h"
+#include "host/SoundLibrary.h"
+#include "host/SoundOutput.h"
 
 #include <QStringList>
 

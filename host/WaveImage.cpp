@@ -1,4 +1,4 @@
-#include "WaveImage.h"
+#include "host/WaveImage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,14 +1,14 @@
-#include "Form1.h"
+#include "main_window/Form1.h"
 
-#include "Assets.h"
-#include "Captions.h"
-#include "HostServices.h"
-#include "PanelAccessible.h"
-#include "InputMap.h"
-#include "PanelLayout.h"
-#include "Placement.h"
-#include "QtTickSource.h"
-#include "WindowPlaceKnown.h"
+#include "assets/images/Assets.h"
+#include "design/Captions.h"
+#include "design/PanelLayout.h"
+#include "host/HostServices.h"
+#include "main_window/InputMap.h"
+#include "main_window/PanelAccessible.h"
+#include "main_window/Placement.h"
+#include "main_window/QtTickSource.h"
+#include "main_window/WindowPlaceKnown.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,14 +30,13 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       host_(host),
       openAbout_(std::move(openAbout)),
       random_(std::move(clock)),
-      session_(*this, random_),
-      display_(assets::PanelPicture(), assets::DocumentIcon(), [this](const QRect& box) { update(box); }),
-      announcer_(*this, display_),
-      timer1_(ticks ? std::move(ticks) : std::make_unique<QtTickSource>())
+      timer1_(ticks ? std::move(ticks) : std::make_unique<QtTickSource>()),
+      controller_(*this, random_, *timer1_, [this](const std::string& text) { return display_.LevelWidth(text); }),
+      display_(controller_.State(), assets::PanelPicture(), assets::DocumentIcon(),
+               [this](const QRect& box) { update(box); }),
+      announcer_(*this, display_)
 {
     InstallPanelAccessibility();
-    // What the panel shows new is also told to assistive technology, if any listens.
-    display_.OnChange([this] { announcer_.Announce(); });
     setWindowTitle(QString::fromLatin1(design::kTitle.data(), static_cast<qsizetype>(design::kTitle.size())));
     setWindowIcon(assets::PadlockIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,7 +46,7 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
     setFixedSize(panel::kOuterWidth, panel::kOuterHeight);
     move(ToPixels(kFallbackPosition));
 
-    timer1_->OnTick([this] { session_.Tick(); });
+    timer1_->OnTick([this] { controller_.Tick(); });
 }
 
 Form1::~Form1() = default;
@@ -61,7 +60,7 @@ void Form1::Load()
     // taken here, before the first deal, as part of the load.
     if (WindowPlaceKnown())
         move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
-    session_.Start();
+    controller_.Load();
 }
 
 // ---- Painting -------------------------------------------------------------
@@ -91,82 +90,33 @@ void Form1::AnnounceArrival()
 
 // ---- Mouse ----------------------------------------------------------------
 
-// What lies under the pointer. Qt rounds a widget's event position to whole
-// window pixels; the position in the window (the panel is the whole window)
-// keeps the fraction that a scaled display gives it.
-PanelElement Form1::ElementUnderPointer(const QMouseEvent& event)
-{
-    const QPointF position = event.scenePosition();
-    return ElementAtPosition(position.x(), position.y());
-}
-
-// A click is the left button going down and coming up on the same element.
+// Qt rounds a widget's event position to whole window pixels; the position in
+// the window (the panel is the whole window) keeps the fraction that a scaled
+// display gives it.
 void Form1::mousePressEvent(QMouseEvent* event)
 {
     pointerCame_ = true;
     AnnounceArrival();
     if (event->button() == Qt::LeftButton)
-        pressed_ = ElementUnderPointer(*event);
+        controller_.PointerDown(event->scenePosition().x(), event->scenePosition().y(), 1);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const PanelElement pressed = pressed_;
-    pressed_ = {};
-    const PanelElement clicked = ClickedElement(pressed, ElementUnderPointer(*event));
-    if (clicked.kind != PanelElement::None)
-        Press(clicked);
+    if (event->button() == Qt::LeftButton)
+        controller_.PointerUp(event->scenePosition().x(), event->scenePosition().y());
 }
 
-// The second click of a double-click is not a click: its press is dropped,
-// so its release finds nothing pressed.
+// Qt gives a double-click's second press as this event instead.
 void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        pressed_ = {};
+        controller_.PointerDown(event->scenePosition().x(), event->scenePosition().y(), 2);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    UpdatePointer(ElementUnderPointer(*event));
-}
-
-void Form1::Press(const PanelElement& element)
-{
-    switch (element.kind) {
-    case PanelElement::Key:
-        session_.PressKey(element.key);
-        break;
-    case PanelElement::Cover:
-        session_.NextLevel();
-        break;
-    case PanelElement::Icon:
-        OpenAbout();
-        break;
-    case PanelElement::None:
-        break;
-    }
-}
-
-void Form1::OpenAbout()
-{
-    if (openAbout_)
-        openAbout_();
-}
-
-void Form1::UpdatePointer(const PanelElement& element)
-{
-    const PanelPointer pointer = PointerAfterMove(element, display_.NextLevelArmed(), coverHand_);
-    coverHand_ = pointer.coverHand;
-    if (pointer.hand == pointerIsHand_)
-        return;
-    pointerIsHand_ = pointer.hand;
-    if (pointer.hand)
-        setCursor(HandCursor());
-    else
-        unsetCursor();
+    controller_.PointerMove(event->scenePosition().x(), event->scenePosition().y());
 }
 
 // The hand for the display the window is on, made when first needed.
@@ -184,19 +134,7 @@ const QCursor& Form1::HandCursor()
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    switch (CommandForKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier))) {
-    case KeyCommand::OpenAbout:
-        OpenAbout();
-        break;
-    case KeyCommand::LevelUp:
-        session_.LevelUp();
-        break;
-    case KeyCommand::LevelDown:
-        session_.LevelDown();
-        break;
-    case KeyCommand::None:
-        break;
-    }
+    controller_.Key(CommandForKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier)));
     event->accept();
 }
 
@@ -267,7 +205,7 @@ void Form1::Finish()
     if (closed_)
         return;
     closed_ = true;
-    timer1_->Stop();
+    controller_.Close();
     SavePlace();
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
-// The main window: the safe's panel. It owns the one game, shows it (it is
-// the game's HostView), turns clicks, keys and timer ticks into game events,
-// keeps its outer size fixed and remembers its place between runs.
+// The main window: the safe's panel. Its PanelController owns the one game
+// and its rules of input; the window gives it Qt's mouse, keys and timer,
+// paints what the panel shows, plays its sounds and opens its boxes, keeps
+// its outer size fixed and remembers its place between runs.
 
-#include "GameSession.h"
-#include "HostView.h"
-#include "PanelAnnouncer.h"
-#include "PanelDisplay.h"
-#include "PanelHitTest.h"
-#include "RandomSource.h"
-#include "TickSource.h"
+#include "core/GameSession.h"
+#include "core/HostView.h"
+#include "core/RandomSource.h"
+#include "main_window/PanelAnnouncer.h"
+#include "main_window/PanelDisplay.h"
+#include "panel/PanelController.h"
+#include "panel/PanelFrontEnd.h"
+#include "panel/PanelHitTest.h"
+#include "panel/TickSource.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -22,7 +25,7 @@ namespace vantrel {
 
 class HostServices;
 
-class Form1 : public QWidget, private HostView {
+class Form1 : public QWidget, private PanelFrontEnd {
     Q_OBJECT
 
 public:
@@ -46,16 +49,15 @@ public:
     // the countdown and saves the place, once; later calls do nothing.
     void Finish();
 
-    GameSession& Session() { return session_; }
-    HostView& View() { return *this; }
+    GameSession& Session() { return controller_.Session(); }
+    HostView& View() { return controller_.View(); }
     const PanelDisplay& Display() const { return display_; }
     bool CountdownTimerActive() const { return timer1_->Active(); }
     // Whether the NEXT LEVEL cover currently shows the hand pointer.
-    bool CoverPointerIsHand() const { return coverHand_; }
+    bool CoverPointerIsHand() const { return controller_.CoverPointerIsHand(); }
 
-    // What a click on the element does: a key raises PressKey, the cover
-    // NextLevel, and the icon opens the About window.
-    void Press(const PanelElement& element);
+    // An element pressed through assistive technology: as a click on it.
+    void Press(const PanelElement& element) { controller_.Activate(element); }
 
 signals:
     // The player has come to the window: once its first picture is painted,
@@ -79,22 +81,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // HostView.
-    void ShowLatches(const LatchBoard& board) override;
-    void ShowLevel(const std::string& text) override;
-    void ShowCountdown(const std::string& text) override;
-    void ShowLockState(bool locked) override;
-    void ShowAccessBanner(bool visible) override;
-    void ShowNextLevelArmed(bool armed) override;
-    void SetCountdownTimer(bool running) override;
-    void PlayCue(SoundCue cue) override;
-    void Beep() override;
+    // What the panel controller asks of the window (Form1View.cpp).
+    void Repaint(const std::vector<panel::Box>& boxes, int changes) override;
+    void ShowHandPointer(bool hand) override;
+    void OpenAbout() override;
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
+    void PlaySound(SoundCue cue) override;
+    void Beep() override;
     void PumpEvents() override;
 
-    static PanelElement ElementUnderPointer(const QMouseEvent& event);
-    void OpenAbout();
-    void UpdatePointer(const PanelElement& element);
     const QCursor& HandCursor();
     void AnnounceArrival();
     void LockSize();
@@ -102,14 +97,12 @@ private:
     HostServices& host_;
     std::function<void()> openAbout_;
     RandomSource random_;
-    GameSession session_;
+    std::unique_ptr<TickSource> timer1_;
+    PanelController controller_;
     PanelDisplay display_;
     PanelAnnouncer announcer_;
-    std::unique_ptr<TickSource> timer1_;
     QCursor handCursor_;
     int handCursorScale_ = 0;  // the display scale handCursor_ was made for; 0: not made yet
-    PanelElement pressed_;     // where the left button went down, if on an element
-    bool coverHand_ = false;
     bool pointerIsHand_ = false;
     bool loaded_ = false;
     bool painted_ = false;

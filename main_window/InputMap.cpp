@@ -1,4 +1,4 @@
-#include "InputMap.h"
+#include "main_window/InputMap.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -8,15 +8,15 @@ KeyCommand CommandForKey(int key, bool keypad)
 {
     switch (key) {
     case Qt::Key_End:
-        return KeyCommand::OpenAbout;
-    case Qt::Key_Plus:  // keypad plus, or Shift with the main equals key
-        return KeyCommand::LevelUp;
+        return CommandFor(CommandKey::End, keypad);
+    case Qt::Key_Plus:
+        return CommandFor(CommandKey::Plus, keypad);
     case Qt::Key_Equal:
-        return keypad ? KeyCommand::None : KeyCommand::LevelUp;
-    case Qt::Key_Minus:  // keypad minus, or the main minus key
-        return KeyCommand::LevelDown;
+        return CommandFor(CommandKey::Equal, keypad);
+    case Qt::Key_Minus:
+        return CommandFor(CommandKey::Minus, keypad);
     case Qt::Key_Underscore:
-        return keypad ? KeyCommand::None : KeyCommand::LevelDown;
+        return CommandFor(CommandKey::Underscore, keypad);
     default:
         return KeyCommand::None;
     }

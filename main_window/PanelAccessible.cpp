@@ -1,9 +1,10 @@
-#include "PanelAccessible.h"
+#include "main_window/PanelAccessible.h"
 
-#include "Captions.h"
-#include "Form1.h"
-#include "PanelHitTest.h"
-#include "PanelLayout.h"
+#include "design/Captions.h"
+#include "design/PanelLayout.h"
+#include "main_window/Form1.h"
+#include "panel/AccessibleNames.h"
+#include "panel/PanelHitTest.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -92,19 +93,15 @@ QString PanelPartAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name) {
         switch (index_) {
         case kLevel:
-            return Text(design::kLevelNamePrefix) + display.LevelText();
+            return QString::fromStdString(LevelAccessibleName(display.LevelText().toStdString()));
         case kCountdown:
             return display.CountdownText();
         case kLockStatus:
             return display.StatusText();
-        case kNextLevel:
-            return Text(design::kNextLevelName);
-        case kAboutIcon:
-            return Text(design::kAboutIconName);
         case kBanner:
             return display.BannerText();
-        default:
-            return Text(design::kKeyNamePrefix) + QString::number(KeyOf(index_));
+        default:  // the keys, NEXT LEVEL and the About icon
+            return QString::fromStdString(AccessibleName(ElementOf(index_)));
         }
     }
     // The countdown's digits alone do not say what they count.

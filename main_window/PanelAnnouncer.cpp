@@ -1,7 +1,7 @@
-#include "PanelAnnouncer.h"
+#include "main_window/PanelAnnouncer.h"
 
-#include "PanelAccessible.h"
-#include "PanelDisplay.h"
+#include "main_window/PanelAccessible.h"
+#include "main_window/PanelDisplay.h"
 
 #include <QAccessible>
 #include <QWidget>

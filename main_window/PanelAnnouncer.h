@@ -8,7 +8,7 @@
 // and the banner coming and going. While no assistive technology listens
 // nothing is built or sent.
 
-#include "LatchBoard.h"
+#include "core/LatchBoard.h"
 
 #include <QString>
 

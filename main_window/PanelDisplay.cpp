@@ -1,6 +1,7 @@
-#include "PanelDisplay.h"
+#include "main_window/PanelDisplay.h"
 
-#include "PanelLayout.h"
+#include "design/PanelLayout.h"
+#include "panel/PanelChange.h"
 
 #include <QPainter>
 
@@ -56,40 +57,32 @@ void DrawCentred(QPainter& painter, const QRect& box, const PanelText& font, con
 
 }  // namespace
 
-PanelDisplay::PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate)
+PanelDisplay::PanelDisplay(const PanelState& state, const QImage& picture, const QPixmap& aboutIcon,
+                           Invalidate invalidate)
     : picture_(picture.convertToFormat(QImage::Format_RGB32)),
       aboutIcon_(aboutIcon),
       invalidate_(std::move(invalidate)),
       levelFont_(QString::fromLatin1(assets::kLevelFace)),
       countdownFont_(QString::fromLatin1(assets::kCountdownFace)),
       captionFont_(QString::fromLatin1(assets::kCaptionFace)),
-      state_([this](const std::string& text) { return levelFont_.Width(QString::fromStdString(text)); })
+      state_(state)
 {
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
         litLights_[static_cast<std::size_t>(k - 1)] = LitLight(picture_, panel::LightBox(k));
     levelPicture_ = levelFont_.Picture(LevelText(), ToColour(panel::kCountdownGreen));
 }
 
-void PanelDisplay::Mark(const PanelState::Boxes& boxes) const
+void PanelDisplay::Changed(const PanelState::Boxes& boxes, int changes)
 {
+    if (changes & kLevelChanged)
+        levelPicture_ = levelFont_.Picture(LevelText(), ToColour(panel::kCountdownGreen));
     for (const Box& box : boxes)
         invalidate_(ToRect(box));
-    if (!boxes.empty() && changed_)
-        changed_();
 }
 
 QRect PanelDisplay::LevelBox() const
 {
     return ToRect(state_.LevelBox());
-}
-
-void PanelDisplay::SetLevel(const std::string& text)
-{
-    const PanelState::Boxes boxes = state_.SetLevel(text);
-    if (boxes.empty())
-        return;
-    levelPicture_ = levelFont_.Picture(LevelText(), ToColour(panel::kCountdownGreen));
-    Mark(boxes);
 }
 
 // Bottom-up: picture, lights, level, status, icon, (keys draw nothing),

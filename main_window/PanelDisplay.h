@@ -1,16 +1,17 @@
 #pragma once
 
 // How the panel is painted over its picture. What it shows, and which boxes
-// each change touches, is kept by PanelState; every change marks only those
-// boxes through the invalidate callback, and painting happens later, all at
-// once, so the changes of one game event appear together.
+// each change touches, is kept by the panel controller's PanelState; every
+// change marks only those boxes through the invalidate callback, and
+// painting happens later, all at once, so the changes of one game event
+// appear together.
 // The texts are laid out from glyph masks made at build time, so painting
 // never loads a font. On a scaled display everything, texts included, is
 // enlarged pixel by pixel, never smoothed.
 
-#include "LatchBoard.h"
-#include "PanelState.h"
-#include "PanelText.h"
+#include "core/LatchBoard.h"
+#include "main_window/PanelText.h"
+#include "panel/PanelState.h"
 
 #include <QColor>
 #include <QImage>
@@ -31,19 +32,14 @@ class PanelDisplay {
 public:
     using Invalidate = std::function<void(const QRect&)>;
 
-    PanelDisplay(const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate);
+    // Shows `state`, which must outlive the display.
+    PanelDisplay(const PanelState& state, const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate);
 
-    // Called once after each change that shows something new, after its
-    // boxes are marked.
-    void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
-
-    // Each change goes to the state; the boxes it touched are marked.
-    void SetLatches(const LatchBoard& board) { Mark(state_.SetLatches(board)); }
-    void SetLevel(const std::string& text);
-    void SetCountdown(const std::string& text) { Mark(state_.SetCountdown(text)); }
-    void SetLocked(bool locked) { Mark(state_.SetLocked(locked)); }
-    void SetBannerVisible(bool visible) { Mark(state_.SetBannerVisible(visible)); }
-    void SetNextLevelArmed(bool armed) { Mark(state_.SetNextLevelArmed(armed)); }
+    // The state shows something new in these boxes (`changes`: PanelChange
+    // bits): they are marked for painting.
+    void Changed(const PanelState::Boxes& boxes, int changes);
+    // The width the level's text takes, for the state to fit its box.
+    int LevelWidth(const std::string& text) const { return levelFont_.Width(QString::fromStdString(text)); }
 
     bool LightVisible(int k) const { return state_.LightVisible(k); }
     QString LevelText() const { return QString::fromStdString(state_.LevelText()); }
@@ -62,7 +58,6 @@ private:
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
 
-    void Mark(const PanelState::Boxes& boxes) const;
     void PaintLevel(QPainter& painter) const;
     void PaintStatus(QPainter& painter) const;
     void PaintBanner(QPainter& painter) const;
@@ -72,12 +67,11 @@ private:
     QPixmap aboutIcon_;
     std::array<QImage, LatchBoard::kLatchCount> litLights_;
     Invalidate invalidate_;
-    std::function<void()> changed_;
     PanelText levelFont_;
     QImage levelPicture_;
     PanelText countdownFont_;
     PanelText captionFont_;  // the status caption and the banner
-    PanelState state_;
+    const PanelState& state_;
 };
 
 }  // namespace vantrel

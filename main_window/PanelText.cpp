@@ -1,4 +1,4 @@
-#include "PanelText.h"
+#include "main_window/PanelText.h"
 
 #include <QPainter>
 

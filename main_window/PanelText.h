@@ -7,7 +7,7 @@
 // the text's colour. The masks are in window pixels; a scaled display
 // enlarges them pixel by pixel like the panel's pictures.
 
-#include "GlyphAtlas.h"
+#include "assets/images/GlyphAtlas.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "Placement.h"
+#include "main_window/Placement.h"
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 // The main window's outer top-left corner, kept per user in twips between
 // runs: read and checked against the screen at start, written at close.
 
-#include "PlacementRules.h"
+#include "main_window/PlacementRules.h"
 
 #include <QPoint>
 #include <QString>

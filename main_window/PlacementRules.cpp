@@ -1,6 +1,6 @@
-#include "PlacementRules.h"
+#include "main_window/PlacementRules.h"
 
-#include "PanelLayout.h"
+#include "design/PanelLayout.h"
 
 #include <cmath>
 

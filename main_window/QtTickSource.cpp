@@ -1,4 +1,4 @@
-#include "QtTickSource.h"
+#include "main_window/QtTickSource.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The countdown's ticks from a Qt timer: one every 1000 ms, precise.
+// The countdown's ticks from a Qt timer: one every kIntervalMs, precise.
 
-#include "TickSource.h"
+#include "panel/TickSource.h"
 
 #include <QTimer>
 
@@ -10,8 +10,6 @@ namespace vantrel {
 
 class QtTickSource : public TickSource {
 public:
-    static constexpr int kIntervalMs = 1000;
-
     QtTickSource();
 
     void Start() override;

@@ -1,4 +1,4 @@
-#include "SoundCueTable.h"
+#include "main_window/SoundCueTable.h"
 
 namespace vantrel {
 

@@ -2,9 +2,9 @@
 
 // Which embedded sound each SoundCue plays, and how it is asked for.
 
-#include "HostServices.h"
-#include "SoundCue.h"
-#include "SoundCueNames.h"
+#include "core/SoundCue.h"
+#include "host/HostServices.h"
+#include "panel/SoundCueNames.h"
 
 namespace vantrel {
 

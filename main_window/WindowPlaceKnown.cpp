@@ -1,4 +1,4 @@
-#include "WindowPlaceKnown.h"
+#include "main_window/WindowPlaceKnown.h"
 
 #include <QGuiApplication>
 

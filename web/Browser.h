@@ -4,8 +4,8 @@
 // (WebMain.cpp); the native tests give a fake. Calls flow one way: the page
 // posts its input to the WebHost, the host answers only through this.
 
-#include "HostView.h"
-#include "PanelLayout.h"
+#include "core/HostView.h"
+#include "design/PanelLayout.h"
 
 #include <string>
 
@@ -34,9 +34,8 @@ public:
     virtual void Yield() = 0;
     // The same, waiting a little for input first (a modal box's loop).
     virtual void Wait() = 0;
-    // What on the panel changed, for assistive technology: a set of the
-    // PanelChange bits.
-    enum PanelChange { kLights = 1, kLevel = 2, kCountdown = 4, kLock = 8, kBanner = 16, kArmed = 32 };
+    // What on the panel changed, for assistive technology: a set of
+    // PanelChange bits (panel/PanelChange.h).
     virtual void PanelChanged(int /*changes*/) {}
 };
 

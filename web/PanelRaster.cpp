@@ -1,4 +1,4 @@
-#include "PanelRaster.h"
+#include "web/PanelRaster.h"
 
 #include <algorithm>
 #include <cstddef>

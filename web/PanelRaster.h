@@ -7,9 +7,9 @@
 // shown comes from the shared PanelState; only the boxes it reports are
 // repainted.
 
-#include "PanelLayout.h"
-#include "PanelState.h"
-#include "WebAssets.h"
+#include "design/PanelLayout.h"
+#include "panel/PanelState.h"
+#include "web/WebAssets.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,19 +1,28 @@
-#include "WebInputMap.h"
+#include "web/WebInputMap.h"
+
+#include <array>
+#include <utility>
 
 namespace vantrel::web {
+namespace {
+
+// "+" is the keypad's plus or Shift with the main equals key, "-" either
+// minus, "_" Shift with the main minus key.
+constexpr std::array<std::pair<std::string_view, CommandKey>, 5> kDomKeys{{
+    {"End", CommandKey::End},
+    {"+", CommandKey::Plus},
+    {"=", CommandKey::Equal},
+    {"-", CommandKey::Minus},
+    {"_", CommandKey::Underscore},
+}};
+
+}  // namespace
 
 KeyCommand CommandForDomKey(std::string_view key, bool keypad)
 {
-    if (key == "End")
-        return KeyCommand::OpenAbout;
-    if (key == "+")  // keypad plus, or Shift with the main equals key
-        return KeyCommand::LevelUp;
-    if (key == "=")
-        return keypad ? KeyCommand::None : KeyCommand::LevelUp;
-    if (key == "-")  // keypad minus, or the main minus key
-        return KeyCommand::LevelDown;
-    if (key == "_")
-        return keypad ? KeyCommand::None : KeyCommand::LevelDown;
+    for (const auto& [name, commandKey] : kDomKeys)
+        if (name == key)
+            return CommandFor(commandKey, keypad);
     return KeyCommand::None;
 }
 

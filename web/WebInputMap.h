@@ -1,10 +1,9 @@
 #pragma once
 
-// What a key does on the page, by the DOM's KeyboardEvent.key: the same
-// commands as the desktop's InputMap (End opens About, the plus keys step the
-// level up, the minus keys down), from the browser's key names. Plain C++.
+// What a key does on the page, by the DOM's KeyboardEvent.key: the panel's
+// key commands (panel/KeyCommands.h) from the keys as the browser names them.
 
-#include "InputMap.h"
+#include "panel/KeyCommands.h"
 
 #include <string_view>
 

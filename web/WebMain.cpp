@@ -1,16 +1,18 @@
 // The page's side of the web edition: the Browser that WebHost talks
-// through, carried out by the thin JavaScript layer of site/vantrel.js
+// through, carried out by the thin JavaScript layer of site/page.js
 // (Module.vantrel), and the few entry points that layer calls. Everything
 // else -- the game, the order of events, the panel's pixels -- is the same
 // plain C++ the native tests run.
 
-#include "AboutTexts.h"
-#include "Browser.h"
-#include "Captions.h"
-#include "PanelLayout.h"
-#include "Version.h"
-#include "WebHost.h"
-#include "WebInputMap.h"
+#include "design/Captions.h"
+#include "design/PanelLayout.h"
+#include "design/Version.h"
+#include "panel/AboutTexts.h"
+#include "panel/AccessibleNames.h"
+#include "web/Browser.h"
+#include "web/PageIds.h"
+#include "web/WebHost.h"
+#include "web/WebInputMap.h"
 
 #include <emscripten.h>
 
@@ -20,7 +22,21 @@
 namespace {
 
 using vantrel::MessageIcon;
+using vantrel::PanelElement;
 using vantrel::panel::Box;
+using namespace vantrel::web;  // NOLINT(google-build-using-namespace): the page's ids, by name
+
+// The element a part of the page's overlay stands for; None for another part.
+PanelElement ElementOf(int part)
+{
+    if (part >= kFirstKeyPart && part <= kLastKeyPart)
+        return {PanelElement::Key, part - kFirstKeyPart + 1};
+    if (part == kNextLevelPart)
+        return {PanelElement::Cover, 0};
+    if (part == kAboutIconPart)
+        return {PanelElement::Icon, 0};
+    return {};
+}
 
 // clang-format off
 EM_JS(void, js_present, (const void* pixels, int width, int height, int x, int y, int w, int h), {
@@ -124,9 +140,9 @@ EMSCRIPTEN_KEEPALIVE void vantrel_tap(double x, double y, double timeMs)
 {
     page->host.PostTap(x, y, timeMs);
 }
-EMSCRIPTEN_KEEPALIVE void vantrel_activate(int element)
+EMSCRIPTEN_KEEPALIVE void vantrel_activate(int part)
 {
-    page->host.PostActivate(element);
+    page->host.PostActivate(ElementOf(part));
 }
 EMSCRIPTEN_KEEPALIVE void vantrel_key(const char* key, int keypad)
 {
@@ -151,118 +167,119 @@ EMSCRIPTEN_KEEPALIVE void vantrel_run()
 }
 
 // What the page shows besides the panel, from the same C++ the desktop
-// reads: a text by number, for the page to lay out once.
+// reads: a text by its PageText id, for the page to lay out once.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_text(int which)
 {
     namespace t = vantrel::about::text;
-    static std::string version = std::string(vantrel::design::kTitle) + " "
-                                 + std::to_string(vantrel::design::kVersionMajor) + "."
-                                 + std::to_string(vantrel::design::kVersionMinor);
     static const std::string title(vantrel::design::kTitle);
+    static const std::string version = title + " " + std::to_string(vantrel::design::kVersionMajor) + "."
+                                       + std::to_string(vantrel::design::kVersionMinor);
     switch (which) {
-    case 0:
+    case kTitleText:
         return title.c_str();
-    case 1:
+    case kVersionText:
         return version.c_str();
-    case 2:
+    case kAboutCaptionText:
         return t::kCaption;
-    case 3:
+    case kLeadInText:
         return t::kLeadIn;
-    case 4:
+    case kMakerText:
         return t::kMaker;
-    case 5:
+    case kEditionText:
         return t::kEdition;
-    case 6:
+    case kContactText:
         return t::kContact;
-    case 7:
+    case kRightsText:
         return t::kRights;
-    case 8:
+    case kNoticeText:
         return t::kNotice;
-    case 9:
+    case kMoreText:
         return t::kMore;
-    case 10:
+    case kWebSiteText:
         return t::kWebSite;
-    case 11:
+    case kWebSiteTargetText:
         return t::kWebSiteTarget;
-    case 12:
+    case kGamesSiteText:
         return t::kGamesSite;
-    case 13:
+    case kGamesSiteTargetText:
         return t::kGamesSiteTarget;
-    case 14:
+    case kMailText:
         return t::kMail;
-    case 15:
+    case kMailTargetText:
         return t::kMailTarget;
-    case 16:
+    case kOkText:
         return t::kOk;
     default:
         return "";
     }
 }
 
-// The accessible names of the panel's parts, numbered as their boxes below:
-// keys 1..15, 16 NEXT LEVEL, 17 the About icon, 19 the countdown's
-// description, 22 the level's name before its number.
-EMSCRIPTEN_KEEPALIVE const char* vantrel_name(int which)
+// The accessible name of a panel part (a key, NEXT LEVEL, the About icon),
+// the countdown's description, or the level's name before its number.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_name(int part)
 {
-    namespace d = vantrel::design;
     static std::string out;
-    if (which >= 1 && which <= 15)
-        out = std::string(d::kKeyNamePrefix) + std::to_string(which);
-    else if (which == 16)
-        out = d::kNextLevelName;
-    else if (which == 17)
-        out = d::kAboutIconName;
-    else if (which == 19)
-        out = d::kCountdownDescription;
-    else if (which == 22)
-        out = d::kLevelNamePrefix;
+    if (part == kCountdownPart)
+        out = vantrel::design::kCountdownDescription;
+    else if (part == kLevelPart)
+        out = vantrel::LevelAccessibleName("");
     else
-        out.clear();
+        out = vantrel::AccessibleName(ElementOf(part));
     return out.c_str();
 }
 
-// The panel's boxes, for the page's accessible overlay and its size: keys
-// 1..15, 16 NEXT LEVEL, 17 the About icon, 18 the client area, then (for
-// the tests) 19 the countdown, 20 the banner, 21 the lock status, 22 the level.
-EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int part)
+// A panel part's box, for the page's accessible overlay and its size (and
+// for the tests), by its PageSide.
+EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int side)
 {
+    namespace p = vantrel::panel;
     Box b{};
-    if (which >= 1 && which <= 15)
-        b = vantrel::panel::KeyBox(which);
-    else if (which == 16)
-        b = vantrel::panel::kNextLevelCover;
-    else if (which == 17)
-        b = vantrel::panel::kAboutIcon;
-    else if (which == 18)
+    if (which >= kFirstKeyPart && which <= kLastKeyPart)
+        b = p::KeyBox(which - kFirstKeyPart + 1);
+    else if (which == kNextLevelPart)
+        b = p::kNextLevelCover;
+    else if (which == kAboutIconPart)
+        b = p::kAboutIcon;
+    else if (which == kClientPart)
         b = {0, 0, vantrel::web::PanelRaster::kWidth, vantrel::web::PanelRaster::kHeight};
-    else if (which == 19)
-        b = vantrel::panel::kCountdown;
-    else if (which == 20)
-        b = vantrel::panel::kBanner;
-    else if (which == 21)
-        b = vantrel::panel::kLockStatus;
-    else if (which == 22)
-        b = vantrel::panel::kLevel;
-    const int v[] = {b.x, b.y, b.w, b.h};
-    return part >= 0 && part < 4 ? v[part] : 0;
+    else if (which == kCountdownPart)
+        b = p::kCountdown;
+    else if (which == kBannerPart)
+        b = p::kBanner;
+    else if (which == kLockStatusPart)
+        b = p::kLockStatus;
+    else if (which == kLevelPart)
+        b = p::kLevel;
+    switch (side) {
+    case kSideX:
+        return b.x;
+    case kSideY:
+        return b.y;
+    case kSideWidth:
+        return b.w;
+    case kSideHeight:
+        return b.h;
+    default:
+        return 0;
+    }
 }
 
-// 0 level, 1 countdown, 2 lock status, 3 banner (empty when hidden).
+// What the panel shows as text, by its PageShown id (the banner empty when hidden).
 EMSCRIPTEN_KEEPALIVE const char* vantrel_shown(int which)
 {
     static std::string out;
     const vantrel::PanelState& s = page->host.State();
     switch (which) {
-    case 0:
+    case kShownLevel:
         out = s.LevelText();
         break;
-    case 1:
+    case kShownCountdown:
         out = s.CountdownText();
         break;
-    case 2:
+    case kShownLockStatus:
         out = std::string(s.StatusText());
         break;
-    case 3:
+    case kShownBanner:
         out = s.BannerVisible() ? std::string(vantrel::PanelState::BannerText()) : std::string();
         break;
     default:
@@ -271,15 +288,15 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_shown(int which)
     return out.c_str();
 }
 
-// Lit (1) or dark (0) light k; 16: NEXT LEVEL armed; 17: the countdown runs.
+// A key's part: its light lit (1) or dark (0); else a PageFlag.
 EMSCRIPTEN_KEEPALIVE int vantrel_flag(int which)
 {
     const vantrel::PanelState& s = page->host.State();
-    if (which >= 1 && which <= 15)
-        return s.LightVisible(which);
-    if (which == 16)
+    if (which >= kFirstKeyPart && which <= kLastKeyPart)
+        return s.LightVisible(which - kFirstKeyPart + 1);
+    if (which == kFlagNextLevelArmed)
         return s.NextLevelArmed();
-    if (which == 17)
+    if (which == kFlagTimerRunning)
         return page->host.TimerRunning();
     return 0;
 }

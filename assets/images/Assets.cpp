@@ -1,6 +1,6 @@
-#include "Assets.h"
+#include "assets/images/Assets.h"
 
-#include "CursorColours.h"
+#include "assets/images/CursorColours.h"
 
 #include <QBitmap>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "GlyphAtlas.h"
+#include "assets/images/GlyphAtlas.h"
 
-#include "Assets.h"
+#include "assets/images/Assets.h"
 
 #include <QStringList>
 

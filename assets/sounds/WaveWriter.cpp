@@ -1,4 +1,4 @@
-#include "WaveWriter.h"
+#include "assets/sounds/WaveWriter.h"
 
 namespace vantrel::sounds {
 

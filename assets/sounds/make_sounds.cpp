@@ -3,8 +3,8 @@
 // given as the only argument. Every image is filled with zero bytes to a
 // multiple of four, as a resource compiler stores it.
 
-#include "SoundNames.h"
-#include "WaveWriter.h"
+#include "assets/sounds/WaveWriter.h"
+#include "design/SoundNames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "AboutDriver.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,8 +4,8 @@
 // moves, clicks and keys by xdotool, the close request of a window manager,
 // and the screen's pixels.
 
-#include "RecordingHostServices.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Closing the About window, and the main window's countdown going on behind it.
 
-#include "AboutDriver.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // What Load puts in the window: the version line and the icons.
 
-#include "AboutDriver.h"
-#include "Assets.h"
+#include "assets/images/Assets.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QIcon>
 #include <QLabel>

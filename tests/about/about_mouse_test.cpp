@@ -1,7 +1,7 @@
 // The links under real pointer moves and clicks through the X server:
 // underline on hover, underline off, and opening the targets.
 
-#include "AboutDriver.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QTest>
 

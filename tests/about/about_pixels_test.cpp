@@ -2,8 +2,8 @@
 // server: the bands and lines, the link colour and underline, the two copies
 // of the maker's name, the version line and the icon.
 
-#include "AboutDriver.h"
-#include "Assets.h"
+#include "assets/images/Assets.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -3,10 +3,10 @@
 // draws its own small caption bar instead: the title and a close box over
 // the unchanged client area, and nothing around it.
 
-#include "Assets.h"
-#include "HeadlessWeston.h"
-#include "RecordingHostServices.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "assets/images/Assets.h"
+#include "tests/support/HeadlessWeston.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <QApplication>
 #include <QPointer>

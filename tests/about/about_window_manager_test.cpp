@@ -3,8 +3,8 @@
 // outer size, frame included, and it appears there at once, with no move
 // after it is mapped.
 
-#include "AboutDriver.h"
-#include "QtHostServices.h"
+#include "host/QtHostServices.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -2,8 +2,8 @@
 // activation and focus, a fresh instance at every opening, and its texts
 // laid out without clipping or overlap.
 
-#include "AboutDriver.h"
-#include "Assets.h"
+#include "assets/images/Assets.h"
+#include "tests/about/AboutDriver.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // Opens the About window as the player sees it and saves a picture of it,
 // read from the X server, to the file named on the command line.
 
-#include "RecordingHostServices.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <QApplication>
 #include <QGuiApplication>

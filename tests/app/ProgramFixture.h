@@ -3,9 +3,9 @@
 // The real program, started as a user starts it: on the test's X server with
 // a private settings folder, found and closed through the X server.
 
-#include "GuiTestSupport.h"
-#include "LatchBoard.h"
-#include "PanelLayout.h"
+#include "core/LatchBoard.h"
+#include "design/PanelLayout.h"
+#include "tests/main_window/GuiTestSupport.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The whole-number scale settings the program hands to Qt, worked out from
 // the user's own before Qt starts. No display needed.
 
-#include "DesktopScale.h"
+#include "app/DesktopScale.h"
 
 #include <QGuiApplication>
 

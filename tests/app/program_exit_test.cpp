@@ -2,7 +2,7 @@
 // kept in: it saves the place however the desktop ends it, ends promptly,
 // and reads or writes the file only when it is a sane, regular file.
 
-#include "ProgramFixture.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

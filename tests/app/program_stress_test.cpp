@@ -3,9 +3,9 @@
 // crashes nor loses one. It runs on a desktop with a sound server, where each
 // click plays a sound, and again without one.
 
-#include "ProgramFixture.h"
-#include "RandomSource.h"
-#include "RuleSetForLevel.h"
+#include "core/RandomSource.h"
+#include "core/RuleSetForLevel.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -7,8 +7,8 @@
 // Boards are written row by row as "#...#/...../....#" ('#' lit). Only
 // "any" answers rule sets with random steps; anything else gets "error ...".
 
-#include "RuleSetForLevel.h"
-#include "Solver.h"
+#include "core/RuleSetForLevel.h"
+#include "tests/core/Solver.h"
 
 #include <iostream>
 #include <map>

@@ -1,8 +1,8 @@
 // The real program, started as a user starts it: on the test's X server with
 // a private settings folder, found and closed through the X server.
 
-#include "Assets.h"
-#include "ProgramFixture.h"
+#include "assets/images/Assets.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QIcon>
 #include <QMap>

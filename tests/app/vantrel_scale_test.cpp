@@ -5,13 +5,15 @@
 // hand pointers enlarged likewise, clicks that press the key under them, and
 // a place counted in 15 twips per logical pixel.
 
-#include "Assets.h"
-#include "PanelDisplay.h"
-#include "PanelLayout.h"
-#include "ProgramFixture.h"
-#include "RandomSource.h"
-#include "RuleSetForLevel.h"
-#include "RuleStep.h"
+#include "assets/images/Assets.h"
+#include "core/RandomSource.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleStep.h"
+#include "design/PanelLayout.h"
+#include "main_window/PanelDisplay.h"
+#include "panel/PanelChange.h"
+#include "panel/PanelState.h"
+#include "tests/app/ProgramFixture.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -78,11 +80,14 @@ LatchBoard BoardOnScreen(const QImage& shot, int scale)
 // The window at its natural size as it looks right after start with `board`.
 QImage NaturalPanel(const LatchBoard& board)
 {
-    PanelDisplay display(assets::PanelPicture(), assets::DocumentIcon(), [](const QRect&) {});
-    display.SetLatches(board);
-    display.SetLevel("1");
-    display.SetCountdown("3:20");
-    display.SetLocked(true);
+    PanelDisplay* shown = nullptr;
+    PanelState state([&shown](const std::string& text) { return shown->LevelWidth(text); });
+    PanelDisplay display(state, assets::PanelPicture(), assets::DocumentIcon(), [](const QRect&) {});
+    shown = &display;
+    display.Changed(state.SetLatches(board), kLightsChanged);
+    display.Changed(state.SetLevel("1"), kLevelChanged);
+    display.Changed(state.SetCountdown("3:20"), kCountdownChanged);
+    display.Changed(state.SetLocked(true), kLockChanged);
     QImage image(panel::kOuterWidth, panel::kOuterHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);

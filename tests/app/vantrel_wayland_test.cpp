@@ -3,8 +3,8 @@
 // QT_SCALE_FACTOR=2. The panel is the natural-size picture in exact blocks
 // of the scale, and no pixel of the window lets the desktop show through.
 
-#include "Assets.h"
-#include "HeadlessWeston.h"
+#include "assets/images/Assets.h"
+#include "tests/support/HeadlessWeston.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

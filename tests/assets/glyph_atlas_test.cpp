@@ -2,9 +2,9 @@
 // the glyph face it is drawn with: the window draws nothing for a character
 // its face lacks, so a gap here is a blank on the panel.
 
-#include "Captions.h"
-#include "GameSession.h"
-#include "GlyphAtlas.h"
+#include "assets/images/GlyphAtlas.h"
+#include "core/GameSession.h"
+#include "design/Captions.h"
 
 #include <QString>
 

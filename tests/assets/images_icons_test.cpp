@@ -1,6 +1,6 @@
 // The embedded icons and cursors, as the desktop receives them.
 
-#include "Assets.h"
+#include "assets/images/Assets.h"
 
 #include <gtest/gtest.h>
 

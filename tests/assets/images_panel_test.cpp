@@ -1,8 +1,8 @@
 // The embedded panel picture, checked pixel by pixel against the layout the
 // main window puts its live elements on.
 
-#include "Assets.h"
-#include "PanelLayout.h"
+#include "assets/images/Assets.h"
+#include "design/PanelLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // start-up cost the window does not need. Its own process, so that nothing
 // else has loaded a plugin first.
 
-#include "Assets.h"
-#include "GlyphAtlas.h"
+#include "assets/images/Assets.h"
+#include "assets/images/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
 

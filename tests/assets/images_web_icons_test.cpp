@@ -2,8 +2,8 @@
 // the manifest's padlock at 192 and 512 pixels, the maskable one, whose
 // padlock must survive any launcher's mask, and the favicon. No display.
 
-#include "IcoEntries.h"
-#include "PanelLayout.h"
+#include "design/PanelLayout.h"
+#include "tests/support/IcoEntries.h"
 
 #include <gtest/gtest.h>
 

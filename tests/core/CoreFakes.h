@@ -4,14 +4,14 @@
 // into a log, a random source that returns scripted numbers, and a pump that
 // runs queued events nested, as the window's event loop does.
 
-#include "GameSession.h"
-#include "HostView.h"
-#include "RandomSource.h"
+#include "core/GameSession.h"
+#include "core/HostView.h"
+#include "core/RandomSource.h"
 
 #include <deque>
 #include <functional>
 #ifdef VANTREL_TEST_PUMP
-#include "TestPump.h"  // a front end's own pump in place of the plain queue below (tests/web)
+#include "tests/web/TestPump.h"  // a front end's own pump in place of the plain queue below (tests/web)
 #endif
 #include <stdexcept>
 #include <string>

@@ -4,7 +4,7 @@
 // level order. The table tests read the tables this way, so they check what
 // the game plays (and need no rebuild of their own when a table changes).
 
-#include "RuleSetForLevel.h"
+#include "core/RuleSetForLevel.h"
 
 #include <algorithm>
 #include <string_view>

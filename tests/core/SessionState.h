@@ -4,7 +4,7 @@
 // seconds left, whether the countdown runs, whether NEXT LEVEL is armed and
 // the board. The game itself changes them only through its events.
 
-#include "GameSession.h"
+#include "core/GameSession.h"
 
 namespace vantrel {
 

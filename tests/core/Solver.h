@@ -7,8 +7,8 @@
 // row is "fixed part, then the XOR of r drawn latches", and the average over
 // r draws is r nested averages over one draw.
 
-#include "RandomSource.h"
-#include "RuleStep.h"
+#include "core/RandomSource.h"
+#include "core/RuleStep.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "CoreFakes.h"
-#include "GameSession.h"
-#include "SessionState.h"
+#include "core/GameSession.h"
+#include "tests/core/CoreFakes.h"
+#include "tests/core/SessionState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Events that wait while another is inside PumpEvents run there, whole, and
 // the outer event goes on with the state they left.
 
-#include "CoreFakes.h"
-#include "GameSession.h"
-#include "SessionState.h"
+#include "core/GameSession.h"
+#include "tests/core/CoreFakes.h"
+#include "tests/core/SessionState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Plays the whole game headless, through the public events only, from Start
 // to the congratulation after level 25, choosing keys from a solver.
 
-#include "GameSession.h"
-#include "RuleSetForLevel.h"
-#include "RuleTables.h"
-#include "Solver.h"
+#include "core/GameSession.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleTables.h"
+#include "tests/core/Solver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Long random runs of events, with events nested inside pumps, keep the
 // game's invariants at the end of every event, nested ones included.
 
-#include "GameSession.h"
-#include "RuleSetForLevel.h"
-#include "RuleTables.h"
-#include "Solver.h"
-#include "SessionState.h"
+#include "core/GameSession.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleTables.h"
+#include "tests/core/SessionState.h"
+#include "tests/core/Solver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CoreFakes.h"
-#include "GameSession.h"
-#include "RuleSetForLevel.h"
-#include "ServedRuleSets.h"
-#include "SessionState.h"
+#include "core/GameSession.h"
+#include "core/RuleSetForLevel.h"
+#include "tests/core/CoreFakes.h"
+#include "tests/core/ServedRuleSets.h"
+#include "tests/core/SessionState.h"
 
 #include <gtest/gtest.h>
 

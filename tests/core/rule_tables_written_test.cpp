@@ -1,9 +1,9 @@
 // The rule tables the game serves against the independent text copy: every row of
 // every rule set, step for step, and which rule set serves which level.
 
-#include "RuleSetForLevel.h"
-#include "RuleTablesAsWritten.h"
-#include "ServedRuleSets.h"
+#include "core/RuleSetForLevel.h"
+#include "tests/core/RuleTablesAsWritten.h"
+#include "tests/core/ServedRuleSets.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // and of every random number the game draws. After every event, nested ones
 // included, the game's invariants must hold; a violation aborts.
 
-#include "GameSession.h"
-#include "HostView.h"
-#include "RandomSource.h"
-#include "SessionState.h"
+#include "core/GameSession.h"
+#include "core/HostView.h"
+#include "core/RandomSource.h"
+#include "tests/core/SessionState.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

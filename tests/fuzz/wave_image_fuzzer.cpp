@@ -2,7 +2,7 @@
 // bytes give either nothing or a format it can play, with samples that lie
 // inside the input.
 
-#include "WaveImage.h"
+#include "host/WaveImage.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "PrivateSoundServer.h"
+#include "tests/host/PrivateSoundServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // settings on disk, links handed to the desktop, screen size and pointer,
 // and silence where no desktop or no sound server is there.
 
-#include "QtHostServices.h"
-#include "QtSettingsStore.h"
+#include "host/QtHostServices.h"
+#include "host/QtSettingsStore.h"
 
 #include <QApplication>
 #include <QDesktopServices>

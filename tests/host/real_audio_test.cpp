@@ -1,9 +1,9 @@
 // Plays the embedded sounds through QtHostServices into a private PulseAudio
 // null sink and checks what really came out of it, recorded with parec.
 
-#include "PrivateSoundServer.h"
-#include "QtHostServices.h"
-#include "SoundCueTable.h"
+#include "host/QtHostServices.h"
+#include "main_window/SoundCueTable.h"
+#include "tests/host/PrivateSoundServer.h"
 
 #include <QCoreApplication>
 #include <QDir>

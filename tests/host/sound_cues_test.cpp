@@ -1,8 +1,8 @@
 // PlayCue: the sound each cue asks for, from where, with which flags, and
 // that a failing sound never reaches the caller.
 
-#include "RecordingHostServices.h"
-#include "SoundCueTable.h"
+#include "main_window/SoundCueTable.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <gtest/gtest.h>
 

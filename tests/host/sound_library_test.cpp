@@ -1,8 +1,8 @@
 // The embedded sounds as the player finds them: by name ignoring case, in
 // the module they were embedded under, decoded to their exact samples.
 
-#include "QtHostServices.h"
-#include "SoundLibrary.h"
+#include "host/QtHostServices.h"
+#include "host/SoundLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The WAVE reader on hand-made images: layout variants it must accept, and
 // everything it must turn down.
 
-#include "WaveImage.h"
+#include "host/WaveImage.h"
 
 #include <gtest/gtest.h>
 

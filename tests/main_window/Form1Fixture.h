@@ -4,13 +4,13 @@
 // the game asks for but pumps events and plays sounds for real (the sounds
 // made ready as the program makes them ready when the player arrives).
 
-#include "Form1.h"
-#include "GuiTestSupport.h"
-#include "ManualTickSource.h"
-#include "PanelLayout.h"
-#include "QtHostServices.h"
-#include "RecordingHostServices.h"
-#include "RuleSetForLevel.h"
+#include "core/RuleSetForLevel.h"
+#include "design/PanelLayout.h"
+#include "host/QtHostServices.h"
+#include "main_window/Form1.h"
+#include "tests/main_window/GuiTestSupport.h"
+#include "tests/main_window/ManualTickSource.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "GuiTestSupport.h"
+#include "tests/main_window/GuiTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

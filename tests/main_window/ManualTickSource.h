@@ -3,7 +3,7 @@
 // Countdown ticks given by the test, when it asks for them: no waiting for a
 // real second.
 
-#include "TickSource.h"
+#include "panel/TickSource.h"
 
 #include <functional>
 

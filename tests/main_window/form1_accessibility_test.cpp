@@ -5,9 +5,9 @@
 // question. (What a screen reader finds is tested on a real accessibility
 // bus, tests/app/a11y_*_test.py.)
 
-#include "Form1Fixture.h"
-#include "PanelAccessible.h"
-#include "Solver.h"
+#include "main_window/PanelAccessible.h"
+#include "tests/core/Solver.h"
+#include "tests/main_window/Form1Fixture.h"
 
 #include <QAccessible>
 

@@ -4,8 +4,8 @@
 // (this executable exports them, so they take the place of the libraries'
 // own) and every call is recorded before it is passed on.
 
-#include "Form1.h"
-#include "RecordingHostServices.h"
+#include "main_window/Form1.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

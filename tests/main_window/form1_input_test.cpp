@@ -1,10 +1,10 @@
 // Clicks and keys given through the X server, as a player gives them, and
 // the game events they raise.
 
-#include "Form1Fixture.h"
-#include "RuleSetForLevel.h"
-#include "RuleStep.h"
-#include "SessionState.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleStep.h"
+#include "tests/core/SessionState.h"
+#include "tests/main_window/Form1Fixture.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // What the main window shows, read back from the X server's pixels.
 
-#include "Assets.h"
-#include "Form1Fixture.h"
+#include "assets/images/Assets.h"
+#include "tests/main_window/Form1Fixture.h"
 
 #include <QProcess>
 

@@ -1,10 +1,10 @@
 // What the main window repaints: only the boxes of the elements that changed,
 // and nothing at all while the game waits.
 
-#include "Form1Fixture.h"
-#include "RuleSetForLevel.h"
-#include "RuleStep.h"
-#include "SessionState.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleStep.h"
+#include "tests/core/SessionState.h"
+#include "tests/main_window/Form1Fixture.h"
 
 #include <QPaintEvent>
 

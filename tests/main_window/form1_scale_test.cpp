@@ -2,11 +2,11 @@
 // becomes an exact 2 x 2 block, clicks on the X server's pixels still find
 // their keys, and the hand pointer is the stored one doubled.
 
-#include "Assets.h"
-#include "Form1Fixture.h"
-#include "RuleSetForLevel.h"
-#include "RuleStep.h"
-#include "SessionState.h"
+#include "assets/images/Assets.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleStep.h"
+#include "tests/core/SessionState.h"
+#include "tests/main_window/Form1Fixture.h"
 
 #include <QPainter>
 

@@ -2,10 +2,10 @@
 // size), where a window never learns its place: the saved place is neither
 // read nor written, so a good one saved under X11 survives.
 
-#include "Form1.h"
-#include "HeadlessWeston.h"
-#include "QtHostServices.h"
-#include "QtSettingsStore.h"
+#include "host/QtHostServices.h"
+#include "host/QtSettingsStore.h"
+#include "main_window/Form1.h"
+#include "tests/support/HeadlessWeston.h"
 
 #include <QGuiApplication>
 #include <QSettings>

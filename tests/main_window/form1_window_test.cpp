@@ -1,8 +1,8 @@
 // The window as a whole: its fixed outer size, its saved place and how it
 // closes, checked on the X server.
 
-#include "Form1Fixture.h"
-#include "SessionState.h"
+#include "tests/core/SessionState.h"
+#include "tests/main_window/Form1Fixture.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // What each key does on the main window, by the key code and keypad flag Qt
 // reports: the table of every key the window knows and its neighbours.
 
-#include "InputMap.h"
+#include "main_window/InputMap.h"
 
 #include <QtCore/qnamespace.h>
 

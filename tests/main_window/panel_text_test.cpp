@@ -2,7 +2,7 @@
 // on the same X server, with the settings the panel's texts have always had:
 // every pixel and every metric must agree.
 
-#include "PanelText.h"
+#include "main_window/PanelText.h"
 
 #include <QFont>
 #include <QFontMetrics>

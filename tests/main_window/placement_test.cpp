@@ -1,8 +1,8 @@
 // The saved place of the main window: reading, checking against the screen
 // and writing, against an in-memory settings store.
 
-#include "Placement.h"
-#include "RecordingHostServices.h"
+#include "main_window/Placement.h"
+#include "tests/support/RecordingHostServices.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // Which windowing platforms let the main window know its place, and so
 // read and write the saved one. No display needed.
 
-#include "WindowPlaceKnown.h"
+#include "main_window/WindowPlaceKnown.h"
 
 #include <gtest/gtest.h>
 

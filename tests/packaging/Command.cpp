@@ -1,4 +1,4 @@
-#include "Command.h"
+#include "tests/packaging/Command.h"
 
 #include <QProcess>
 

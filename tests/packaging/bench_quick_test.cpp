@@ -4,7 +4,7 @@
 // countdown yardstick (the ticker), judge every target, and its click on the
 // first key must start the countdown.
 
-#include "Command.h"
+#include "tests/packaging/Command.h"
 
 #include <QRegularExpression>
 

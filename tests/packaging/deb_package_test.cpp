@@ -2,9 +2,9 @@
 // control fields and dependencies, and the files it would put on a system.
 // The package is built once for all the cases.
 
-#include "Command.h"
-#include "DesktopEntry.h"
-#include "ExpectedFiles.h"
+#include "tests/packaging/Command.h"
+#include "tests/packaging/DesktopEntry.h"
+#include "tests/packaging/ExpectedFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // desktop entry that starts the installed program, and metadata that the
 // freedesktop validators accept.
 
-#include "Command.h"
-#include "DesktopEntry.h"
-#include "ExpectedFiles.h"
+#include "tests/packaging/Command.h"
+#include "tests/packaging/DesktopEntry.h"
+#include "tests/packaging/ExpectedFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

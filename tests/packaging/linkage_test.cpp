@@ -2,7 +2,7 @@
 // other audio library): only its audio output module, loaded when the first
 // sound is near, links it.
 
-#include "Command.h"
+#include "tests/packaging/Command.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "HeadlessWeston.h"
+#include "tests/support/HeadlessWeston.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

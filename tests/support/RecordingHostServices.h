@@ -3,7 +3,7 @@
 // A HostServices for tests: records every call as one line of text in `log`
 // and answers from settable fields instead of touching the desktop.
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // GoogleTest on a QApplication shown natively on a Wayland compositor of its
 // own (weston, headless, at twice the size), with a private settings folder.
 
-#include "HeadlessWeston.h"
+#include "tests/support/HeadlessWeston.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 // asks, and when the host gives the page its turn (a pump's Yield, a modal
 // box's Wait) it delivers the input a test has scripted to arrive then.
 
-#include "Browser.h"
-#include "WebHost.h"
+#include "web/Browser.h"
+#include "web/WebHost.h"
 
 #include <deque>
 #include <functional>

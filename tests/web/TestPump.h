@@ -4,7 +4,7 @@
 // queue (tests/core/CoreFakes.h, VANTREL_TEST_PUMP): the core's own event
 // tests run again with the web edition's order of events.
 
-#include "EventQueue.h"
+#include "web/EventQueue.h"
 
 #include <functional>
 #include <utility>

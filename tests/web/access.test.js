@@ -10,23 +10,12 @@
 const s = require('./support.js');
 const { assert } = s;
 
-const RED = [255, 0, 0];
-
 // The panel's parts as the tree gives them, in their order.
 async function parts(page) {
   const tree = await s.accessibilityTree(page);
   const panel = s.findNode(tree, (n) => n.role === 'group' && n.name === 'Vantrel');
   assert.ok(panel, 'the panel is a group named after the game');
   return panel.children.map((n) => ({ role: n.role, name: n.name, text: s.textOf(n), props: n.props }));
-}
-
-async function litOnCanvas(page) {
-  const lit = [];
-  for (let k = 1; k <= 15; k++) {
-    const [x, y, w, h] = await page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p)), k);
-    lit.push(String(await s.pixel(page, x + Math.floor(w / 2), y + Math.floor(h / 2))) === String(RED));
-  }
-  return lit;
 }
 
 const keysOf = (read) => read.filter((p) => /^Key \d+$/.test(p.name));
@@ -55,7 +44,7 @@ s.run('access', async ({ context, url }) => {
     assert.equal(named(read, 'NEXT LEVEL').props.disabled, true, 'NEXT LEVEL is unavailable');
     assert.notEqual(named(read, 'Key 1').props.disabled, true);
     assert.notEqual(named(read, 'About Vantrel').props.disabled, true);
-    assert.deepEqual(pressedOf(read), await litOnCanvas(page), 'pressed while lit, as the pixels show');
+    assert.deepEqual(pressedOf(read), await s.lightsOnCanvas(page), 'pressed while lit, as the pixels show');
     assert.ok(pressedOf(read).some((l) => l), 'a dealt board is never solved');
 
     // A press through a button is a click: the countdown starts, the key
@@ -65,7 +54,7 @@ s.run('access', async ({ context, url }) => {
     await pressButton(page, 'Key 3');
     read = await parts(page);
     assert.equal(s.board(pressedOf(read)), want);
-    assert.deepEqual(pressedOf(read), await litOnCanvas(page));
+    assert.deepEqual(pressedOf(read), await s.lightsOnCanvas(page));
     assert.equal((await s.shown(page)).timer, true);
     assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04']);
 
@@ -89,7 +78,7 @@ s.run('access', async ({ context, url }) => {
     assert.equal(read[0].text, 'Security level: 2');
     assert.equal(read[2].text, 'Locked');
     assert.equal(named(read, 'NEXT LEVEL').props.disabled, true);
-    assert.deepEqual(pressedOf(read), await litOnCanvas(page));
+    assert.deepEqual(pressedOf(read), await s.lightsOnCanvas(page));
 
     // The About button opens the About window, a modal dialog named by its caption.
     await pressButton(page, 'About Vantrel', { idle: false });  // the game waits for the window to close

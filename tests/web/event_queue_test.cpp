@@ -2,7 +2,7 @@
 // when nothing runs, waits while something does, and a pump runs exactly
 // what arrived before it, in arrival order.
 
-#include "EventQueue.h"
+#include "web/EventQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,22 +5,11 @@
 const s = require('./support.js');
 const { assert } = s;
 
-const RED = [255, 0, 0], BLUE = [0, 128, 255], GREEN = [128, 255, 128];
+const RED = [255, 0, 0], GREEN = [128, 255, 128];
 
 // The middle of key k's field, from the page's own boxes (design/ via C++).
 async function keyBox(page, k) {
   return page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p)), k);
-}
-
-async function lightsOnCanvas(page) {
-  const lit = [];
-  for (let k = 1; k <= 15; k++) {
-    const [x, y, w, h] = await keyBox(page, k);
-    const p = await s.pixel(page, x + Math.floor(w / 2), y + Math.floor(h / 2));
-    assert.ok(String(p) === String(RED) || String(p) === String(BLUE), `field ${k} is ${p}`);
-    lit.push(String(p) === String(RED));
-  }
-  return lit;
 }
 
 s.run('panel', async ({ context, url, served }) => {
@@ -31,7 +20,7 @@ s.run('panel', async ({ context, url, served }) => {
   assert.equal(state.lock, 'Locked');
   assert.equal(state.banner, '');
   assert.equal(state.timer, false);
-  assert.deepEqual(await lightsOnCanvas(page), state.lit, 'the canvas shows the dealt board');
+  assert.deepEqual(await s.lightsOnCanvas(page), state.lit, 'the canvas shows the dealt board');
   // Every pixel outside the live elements is the generated picture's (the
   // desktop's), black beyond it; the lit fields are pure red, the dark blue.
   const picture = s.readPng(process.env.VANTREL_PANEL_PNG);
@@ -70,7 +59,7 @@ s.run('panel', async ({ context, url, served }) => {
   await s.idle(page);
   state = await s.shown(page);
   assert.equal(state.timer, true);
-  assert.deepEqual(await lightsOnCanvas(page), state.lit);
+  assert.deepEqual(await s.lightsOnCanvas(page), state.lit);
   assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04']);
 
   // The countdown ticks once a second.
@@ -91,7 +80,7 @@ s.run('panel', async ({ context, url, served }) => {
   state = await s.shown(page);
   assert.equal(state.level, 'Security level: 1');
   assert.equal(await page.evaluate(() => window.vantrel.beeps), 2);
-  assert.deepEqual(await lightsOnCanvas(page), state.lit);
+  assert.deepEqual(await s.lightsOnCanvas(page), state.lit);
   assert.deepEqual(page.errors.filter((e) => !e.includes('favicon') && !e.includes('404')), []);
   // A page has no window place: nothing is stored.
   assert.deepEqual(await page.evaluate(async () => [localStorage.length, sessionStorage.length, document.cookie,

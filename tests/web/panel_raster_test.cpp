@@ -1,11 +1,11 @@
 // The page's panel pixels (web/PanelRaster.h): the desktop's picture, lights
 // as the raster operation leaves them, texts where the design puts them.
 
-#include "LatchBoard.h"
-#include "PanelLayout.h"
-#include "PanelRaster.h"
-#include "PanelState.h"
-#include "WebAssets.h"
+#include "core/LatchBoard.h"
+#include "design/PanelLayout.h"
+#include "panel/PanelState.h"
+#include "web/PanelRaster.h"
+#include "web/WebAssets.h"
 
 #include <gtest/gtest.h>
 

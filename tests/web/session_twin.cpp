@@ -11,11 +11,11 @@
 // Each event is answered with "LEVEL BOARD LOCKED" (BOARD row by row, '#'
 // lit; LOCKED 1 or 0); a plan with its keys, or "error ..." when none is found.
 
-#include "CoreFakes.h"
-#include "GameSession.h"
-#include "RandomSource.h"
-#include "RuleSetForLevel.h"
-#include "RuleStep.h"
+#include "core/GameSession.h"
+#include "core/RandomSource.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleStep.h"
+#include "tests/core/CoreFakes.h"
 
 #include <cstdint>
 #include <iostream>

@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const { probe } = require('./probe.js');
 
 const engineName = process.env.VANTREL_ENGINE || 'chromium';
 if (!['chromium', 'firefox', 'webkit'].includes(engineName)) throw new Error(`VANTREL_ENGINE: no engine "${engineName}"`);
@@ -73,6 +74,7 @@ async function launch(extra = [], options = {}) {
 // A page with the game loaded and its first panel painted.
 async function openGame(context, url, options = {}) {
   const page = context.pages()[0] || await context.newPage();
+  await page.addInitScript(probe);
   if (options.beforeLoad) await options.beforeLoad(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -118,6 +120,19 @@ async function pixels(page, box) {
 async function pixel(page, x, y) {
   const p = await pixels(page, [x, y, 1, 1]);
   return [p[0], p[1], p[2]];
+}
+
+// Which lights the canvas shows lit, keys 1..15: the middle of each key's
+// field is the lit red or the dark blue, nothing else.
+async function lightsOnCanvas(page) {
+  const lit = [];
+  for (let k = 1; k <= 15; k++) {
+    const [x, y, w, h] = await page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p)), k);
+    const p = String(await pixel(page, x + Math.floor(w / 2), y + Math.floor(h / 2)));
+    assert.ok(p === '255,0,0' || p === '0,128,255', `field ${k} is ${p}`);
+    lit.push(p === '255,0,0');
+  }
+  return lit;
 }
 
 // What the page shows, read from the page's own accessible elements.
@@ -299,6 +314,6 @@ function decodePng(data) {
   return { width, height, rows };
 }
 
-module.exports = { darkKey, focusPage, readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run,
+module.exports = { darkKey, lightsOnCanvas, focusPage, readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run,
                    part, site, engine: engineName,
                    accessibilityTree, findNode, textOf, oracle, twin, board };

@@ -5,13 +5,13 @@
 // modal boxes). At every turn and after every run the canvas, the timer and
 // the shown texts must agree with the game.
 
-#include "FakeBrowser.h"
-#include "PanelLayout.h"
-#include "RandomSource.h"
-#include "RuleSetForLevel.h"
-#include "RuleStep.h"
-#include "SessionState.h"
-#include "WebHost.h"
+#include "core/RandomSource.h"
+#include "core/RuleSetForLevel.h"
+#include "core/RuleStep.h"
+#include "design/PanelLayout.h"
+#include "tests/core/SessionState.h"
+#include "tests/web/FakeBrowser.h"
+#include "web/WebHost.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ protected:
                 host.PostTick();
             break;
         case 4:
-            host.PostActivate(16);
+            host.PostActivate({PanelElement::Cover, 0});
             break;
         case 5:
             host.PostKey(KeyCommand::LevelUp);
@@ -181,7 +181,7 @@ TEST_P(WebHostInvariantsTest, HoldAtEveryTurnOfThePage)
             LatchBoard board;
             ApplyRuleRow(*RuleSetForLevel(host.Session().NiveL_AtuaL()), static_cast<std::uint8_t>(k), board, random);
             SessionState::Board(host.MutableSession()) = board;
-            host.PostActivate(k);
+            host.PostActivate({PanelElement::Key, k});
         } else {
             PostRandomInput(false);
         }

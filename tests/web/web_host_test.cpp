@@ -3,11 +3,11 @@
 // runs what arrived meanwhile, boxes are modal, and the canvas gets the
 // panel's changes at the pump or at the end of the event.
 
-#include "CoreFakes.h"
-#include "FakeBrowser.h"
-#include "PanelLayout.h"
-#include "SessionState.h"
-#include "WebHost.h"
+#include "design/PanelLayout.h"
+#include "tests/core/CoreFakes.h"
+#include "tests/core/SessionState.h"
+#include "tests/web/FakeBrowser.h"
+#include "web/WebHost.h"
 
 #include <gtest/gtest.h>
 
@@ -269,12 +269,12 @@ TEST_F(WebHostTest, ASecondTapSoonAfterTheFirstIsNotAClick)
 TEST_F(WebHostTest, AssistiveTechnologyPressesThePanelsElements)
 {
     LoadAt(2, {5, 12});
-    host.PostActivate(5);
-    host.PostActivate(12);
+    host.PostActivate({PanelElement::Key, 5});
+    host.PostActivate({PanelElement::Key, 12});
     host.Run();
     EXPECT_EQ(host.State().StatusText(), "Unlocked");
     random.PushDeal({1});
-    host.PostActivate(16);
+    host.PostActivate({PanelElement::Cover, 0});
     host.Run();
     EXPECT_EQ(host.State().LevelText(), "3");
 }

@@ -1,7 +1,7 @@
 // The page's keys do what the desktop's do (main_window/InputMap.h), from
 // the browser's KeyboardEvent.key and location.
 
-#include "WebInputMap.h"
+#include "web/WebInputMap.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,9 @@
 
 // The module as the page's boot script fetched and compiled it.
 var vantrelCompiling = vantrelBoot.module;
+// The numbers that cross to the module, by name (web/PageIds.h; the build
+// writes them here).
+var vantrelIds = @PAGE_IDS@;
 
 var Module = {
   vantrel: null,
@@ -33,12 +36,12 @@ var Module = {
   let playing = null;
   const open = new Map();  // box number -> overlay element
 
+  const ids = vantrelIds;
   const v = {
     busy: false,
     pending: [],
     image: null,
     firstPaint: -1,
-    heard: [],  // the cues and beeps asked for, in order
   };
   Module.vantrel = v;
   window.vantrel = v;  // for the tests and the curious
@@ -48,7 +51,6 @@ var Module = {
   // when the host asks for it (takeInput); otherwise it is posted and run.
   function post(deliver) {
     if (v.busy) {
-      v.held = (v.held || 0) + 1;  // arrived while the core was inside an event
       v.pending.push(deliver);
       return;
     }
@@ -97,7 +99,7 @@ var Module = {
     }
   };
   v.setTimer = function (running) {
-    if (running && !timer) timer = setInterval(function () { post(function () { Module._vantrel_tick(); }); }, 1000);
+    if (running && !timer) timer = setInterval(function () { post(function () { Module._vantrel_tick(); }); }, ids.timer.intervalMs);
     if (!running && timer) { clearInterval(timer); timer = 0; }
   };
   function audioContext() {
@@ -119,9 +121,6 @@ var Module = {
     playing = start;
   }
   v.playSound = function (name) {
-    v.asked = (v.asked || []);
-    v.asked.push(name);
-    v.heard.push(name);
     const ac = audioContext();
     if (!ac) return;
     const token = {};
@@ -133,12 +132,9 @@ var Module = {
       source.connect(ac.destination);
       source.start();
       playing = source;
-      v.soundsStarted = (v.soundsStarted || 0) + 1;
     });
   };
   v.beep = function () {
-    v.beeps = (v.beeps || 0) + 1;
-    v.heard.push('beep');
     const ac = audioContext();
     if (!ac) return;
     const osc = ac.createOscillator();
@@ -189,7 +185,7 @@ var Module = {
                                     'aria-labelledby': 'title' + box, 'aria-describedby': 'text' + box });
     dialog.appendChild(element('h2', { id: 'title' + box }, title));
     const body = element('div', { class: 'body' });
-    body.appendChild(element('div', { class: 'icon i' + icon, 'aria-hidden': 'true' }, icon === 48 ? '!' : 'i'));
+    body.appendChild(element('div', { class: 'icon i' + icon, 'aria-hidden': 'true' }, icon === ids.icon.exclamation ? '!' : 'i'));
     body.appendChild(element('div', { id: 'text' + box, class: 'text' }, message));
     dialog.appendChild(body);
     overlay(box, dialog, 'OK');
@@ -198,25 +194,26 @@ var Module = {
     // The About box's words are Portuguese: read with a Portuguese voice.
     const dialog = element('div', { class: 'box about', role: 'dialog', 'aria-modal': 'true',
                                     'aria-labelledby': 'title' + box, lang: 'pt-BR' });
-    dialog.appendChild(element('h2', { id: 'title' + box }, text(2).trim()));
+    const t = ids.text;
+    dialog.appendChild(element('h2', { id: 'title' + box }, text(t.aboutCaption).trim()));
     const body = element('div', { class: 'body' });
-    body.appendChild(element('p', { class: 'app' }, text(1)));
-    body.appendChild(element('p', {}, text(3)));
-    body.appendChild(element('p', { class: 'maker' }, text(4)));
-    body.appendChild(element('p', {}, text(5)));
-    const contact = element('p', {}, text(6) + ' ');
-    contact.appendChild(element('a', { href: text(15) }, text(14)));
+    body.appendChild(element('p', { class: 'app' }, text(t.version)));
+    body.appendChild(element('p', {}, text(t.leadIn)));
+    body.appendChild(element('p', { class: 'maker' }, text(t.maker)));
+    body.appendChild(element('p', {}, text(t.edition)));
+    const contact = element('p', {}, text(t.contact) + ' ');
+    contact.appendChild(element('a', { href: text(t.mailTarget) }, text(t.mail)));
     body.appendChild(contact);
-    body.appendChild(element('p', {}, text(7)));
-    body.appendChild(element('p', {}, text(8)));
-    for (const n of [12, 10]) {
+    body.appendChild(element('p', {}, text(t.rights)));
+    body.appendChild(element('p', {}, text(t.notice)));
+    for (const [site, target] of [[t.gamesSite, t.gamesSiteTarget], [t.webSite, t.webSiteTarget]]) {
       const p = element('p', {});
-      p.appendChild(element('a', { href: text(n + 1), target: '_blank', rel: 'noopener' }, text(n)));
+      p.appendChild(element('a', { href: text(target), target: '_blank', rel: 'noopener' }, text(site)));
       body.appendChild(p);
     }
-    body.appendChild(element('p', {}, text(9)));
+    body.appendChild(element('p', {}, text(t.more)));
     dialog.appendChild(body);
-    overlay(box, dialog, text(16));
+    overlay(box, dialog, text(t.ok));
   };
   v.closeBox = function (box) {
     const layer = open.get(box);
@@ -233,24 +230,28 @@ var Module = {
   // arrow keys move within their three rows of five), then NEXT LEVEL while
   // it is armed, then the About icon. Space and Enter click the one that has
   // the focus, which the page passes on as that element's activation.
+  // named[part]: the button over a key, NEXT LEVEL or the About icon.
+  const part = ids.part, grid = ids.grid;
+  const isKey = (k) => k >= part.firstKey && k <= part.lastKey;
+  const buttons = [];
+  for (let k = part.firstKey; k <= part.lastKey; k++) buttons.push(k);
+  buttons.push(part.nextLevel, part.aboutIcon);
   const named = [];
   let live = null;
-  let gridStop = 1;  // the key that takes the grid's tab stop
-  const keysPerRow = 5, keyCount = 15;
+  let gridStop = part.firstKey;  // the key that takes the grid's tab stop
   function buildAccess() {
     const level = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
-    const countdown = element('div', { class: 'sr', 'aria-label': name(19), role: 'timer',
+    const countdown = element('div', { class: 'sr', 'aria-label': name(part.countdown), role: 'timer',
                                         'aria-live': 'polite' });
     const lock = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
     access.append(level, countdown, lock);
-    for (let k = 1; k <= 17; k++) {
-      const b = element('button', { type: 'button', tabindex: k === gridStop || k === 17 ? '0' : '-1',
+    for (const k of buttons) {
+      const b = element('button', { type: 'button', tabindex: k === gridStop || k === part.aboutIcon ? '0' : '-1',
                                     'aria-label': name(k) });
-      const which = k;
       b.addEventListener('click', function (e) {
-        if (e.detail === 0) post(function () { Module._vantrel_activate(which); });
+        if (e.detail === 0) post(function () { Module._vantrel_activate(k); });
       });
-      if (k <= keyCount) b.addEventListener('focus', function () { moveGridStop(which); });
+      if (isKey(k)) b.addEventListener('focus', function () { moveGridStop(k); });
       access.appendChild(b);
       named[k] = b;
     }
@@ -268,11 +269,12 @@ var Module = {
   function gridKey(e) {
     const k = named.indexOf(document.activeElement);
     const step = steps[e.key];
-    if (!step || k < 1 || k > keyCount || e.altKey || e.ctrlKey || e.metaKey) return false;
-    const row = Math.floor((k - 1) / keysPerRow) + step[0], col = (k - 1) % keysPerRow + step[1];
+    if (!step || !isKey(k) || e.altKey || e.ctrlKey || e.metaKey) return false;
+    const at = k - part.firstKey;
+    const row = Math.floor(at / grid.perRow) + step[0], col = at % grid.perRow + step[1];
     e.preventDefault();
-    if (row >= 0 && row < keyCount / keysPerRow && col >= 0 && col < keysPerRow) {
-      moveGridStop(row * keysPerRow + col + 1);
+    if (row >= 0 && row < grid.rows && col >= 0 && col < grid.perRow) {
+      moveGridStop(part.firstKey + row * grid.perRow + col);
       named[gridStop].focus();
     }
     return true;
@@ -280,17 +282,15 @@ var Module = {
   // The overlay follows the panel's place and size.
   function placeAccess() {
     const z = layout.zoom;
-    for (let k = 1; k <= 17; k++) {
+    for (const k of buttons) {
+      const at = (side) => Module._vantrel_box(k, ids.side[side]) * z + 'px';
       const b = named[k];
-      b.style.left = Module._vantrel_box(k, 0) * z + 'px';
-      b.style.top = Module._vantrel_box(k, 1) * z + 'px';
-      b.style.width = Module._vantrel_box(k, 2) * z + 'px';
-      b.style.height = Module._vantrel_box(k, 3) * z + 'px';
+      [b.style.left, b.style.top, b.style.width, b.style.height] = [at('x'), at('y'), at('width'), at('height')];
     }
   }
   function shown(n) { return Module.UTF8ToString(Module._vantrel_shown(n)); }
   function name(n) { return Module.UTF8ToString(Module._vantrel_name(n)); }
-  // Only what changed is read and set (bits of Browser::PanelChange): a
+  // Only what changed is read and set (ids.change, PanelChange's bits): a
   // tick touches the countdown's text alone.
   v.panelChanged = function (changes) {
     if (!live) return;
@@ -301,19 +301,23 @@ var Module = {
       if (e.firstChild && e.firstChild === e.lastChild && e.firstChild.nodeType === Node.TEXT_NODE) e.firstChild.data = t;
       else e.textContent = t;
     };
-    if (changes & 2) set(live.level, name(22) + shown(0));
-    if (changes & 4) set(live.countdown, shown(1));
-    if (changes & 8) set(live.lock, shown(2));
-    if (changes & 16) set(live.banner, shown(3));
-    if (changes & 1) {
-      for (let k = 1; k <= 15; k++) named[k].setAttribute('aria-pressed', Module._vantrel_flag(k) ? 'true' : 'false');
+    const change = ids.change, what = ids.shown;
+    if (changes & change.level) set(live.level, name(part.level) + shown(what.level));
+    if (changes & change.countdown) set(live.countdown, shown(what.countdown));
+    if (changes & change.lockStatus) set(live.lock, shown(what.lockStatus));
+    if (changes & change.banner) set(live.banner, shown(what.banner));
+    if (changes & change.lights) {
+      for (let k = part.firstKey; k <= part.lastKey; k++) {
+        named[k].setAttribute('aria-pressed', Module._vantrel_flag(k) ? 'true' : 'false');
+      }
     }
-    if (changes & 32) {
-      const armed = !!Module._vantrel_flag(16);
-      named[16].setAttribute('aria-disabled', armed ? 'false' : 'true');
-      named[16].tabIndex = armed ? 0 : -1;
+    if (changes & change.nextLevelArmed) {
+      const cover = named[part.nextLevel];
+      const armed = !!Module._vantrel_flag(ids.flag.nextLevelArmed);
+      cover.setAttribute('aria-disabled', armed ? 'false' : 'true');
+      cover.tabIndex = armed ? 0 : -1;
       // Pressed from the keyboard, NEXT LEVEL hands the focus back to the keys.
-      if (!armed && document.activeElement === named[16]) named[gridStop].focus();
+      if (!armed && document.activeElement === cover) named[gridStop].focus();
     }
   };
 
@@ -355,8 +359,8 @@ var Module = {
     v.image = null;
     // The panel's size is the module's; the page was laid out with the same
     // numbers from the same source before the module came.
-    layout.width = Module._vantrel_box(18, 2);
-    layout.height = Module._vantrel_box(18, 3);
+    layout.width = Module._vantrel_box(part.client, ids.side.width);
+    layout.height = Module._vantrel_box(part.client, ids.side.height);
     Module._vantrel_start();
     buildAccess();
     vantrelBoot.onFit(function (_, cleared) {
@@ -364,7 +368,7 @@ var Module = {
       if (cleared && v.image) paint(v.image, 0, 0, layout.width, layout.height);
     });
     vantrelBoot.fit();
-    v.panelChanged(~0);
+    v.panelChanged(ids.change.everything);
     keepForOffline();
     canvas.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;

@@ -1,5 +1,5 @@
 // Writes what the page needs to show its message boxes and About box in the
-// faces of the desktop's About window (about/AboutLayout.h), at build time:
+// faces of the desktop's About window (panel/AboutLayout.h), at build time:
 //   fonts.css           @font-face rules for those faces, and which face each
 //                       part of a box takes (after page.css in the page)
 //   characters.txt      every character a box can show, for the subsetter
@@ -7,11 +7,11 @@
 // web/tools/subset-box-fonts then makes fonts/NAME.woff2 from those.
 // Usage: vantrel_web_box_fonts OUTPUT_DIR
 
-#include "AboutLayout.h"
-#include "AboutTexts.h"
-#include "Captions.h"
-#include "GameSession.h"
-#include "Version.h"
+#include "core/GameSession.h"
+#include "design/Captions.h"
+#include "design/Version.h"
+#include "panel/AboutLayout.h"
+#include "panel/AboutTexts.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -212,7 +212,7 @@ int main(int argc, char** argv)
     // still come first, its text waits unseen for its face instead of
     // showing in another font and then moving when the face arrives.
     std::ofstream css(dir + "/fonts.css");
-    css << "/* The About window's faces (about/AboutLayout.h) for the boxes, subset to their characters. */\n";
+    css << "/* The About window's faces (panel/AboutLayout.h) for the boxes, subset to their characters. */\n";
     for (Face face : faces) {
         css << "@font-face { font-family: \"" << face.family << "\"; font-style: normal; font-weight: " << Weight(face)
             << "; font-display: block; src: url(\"fonts/" << FileName(face) << "\") format(\"woff2\"); }\n";

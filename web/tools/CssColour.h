@@ -2,7 +2,7 @@
 
 // A colour of the design as CSS and a web app's manifest write it.
 
-#include "PanelLayout.h"
+#include "design/PanelLayout.h"
 
 #include <cstdio>
 #include <string>

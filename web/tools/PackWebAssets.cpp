@@ -3,7 +3,7 @@
 // so the page draws exactly the desktop's pixels without decoding a PNG.
 // Runs natively at build time; usage: PackWebAssets IMAGE_DIR OUTPUT.cpp
 
-#include "GlyphAtlas.h"
+#include "assets/images/GlyphAtlas.h"
 
 #include <QFile>
 #include <QImage>
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&file);
     out << "// Made at build time by web/tools/PackWebAssets.cpp from the generated pictures.\n\n"
-           "#include \"WebAssets.h\"\n\n// clang-format off\nnamespace vantrel::web {\n";
+           "#include \"web/WebAssets.h\"\n\n// clang-format off\nnamespace vantrel::web {\n";
     bool ok = WritePicture(out, QImage(dir + QStringLiteral("panel.png")));
     const QImage icon = QImage(dir + QStringLiteral("document.png")).convertToFormat(QImage::Format_ARGB32);
     ok = ok && icon.width() == 32 && icon.height() == 32;

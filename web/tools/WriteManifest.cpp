@@ -4,9 +4,9 @@
 // file, named as the site holds it (icons/NAME).
 // Usage: vantrel_web_manifest ICON_DIR OUTPUT
 
-#include "Captions.h"
-#include "CssColour.h"
-#include "PanelLayout.h"
+#include "design/Captions.h"
+#include "design/PanelLayout.h"
+#include "web/tools/CssColour.h"
 
 #include <QDir>
 #include <QFile>

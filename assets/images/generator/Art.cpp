@@ -1,4 +1,4 @@
-#include "Art.h"
+#include "assets/images/generator/Art.h"
 
 #include <stdexcept>
 #include <string>

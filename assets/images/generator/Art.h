@@ -3,7 +3,7 @@
 // Helpers for the small hand-drawn pictures (icons and cursors): rows of
 // letters, each letter one colour of the classic 16-colour palette.
 
-#include "Canvas.h"
+#include "assets/images/generator/Canvas.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Bezel.h"
+#include "assets/images/generator/Bezel.h"
 
-#include "PanelLayout.h"
+#include "design/PanelLayout.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "assets/images/generator/Canvas.h"
 
 namespace vantrel::imagegen {
 

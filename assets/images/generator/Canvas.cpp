@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "assets/images/generator/Canvas.h"
 
 #include <algorithm>
 #include <stdexcept>

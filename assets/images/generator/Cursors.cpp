@@ -1,7 +1,7 @@
-#include "Cursors.h"
+#include "assets/images/generator/Cursors.h"
 
-#include "Art.h"
-#include "CursorColours.h"
+#include "assets/images/CursorColours.h"
+#include "assets/images/generator/Art.h"
 
 #include <stdexcept>
 #include <string>

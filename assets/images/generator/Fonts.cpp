@@ -1,7 +1,7 @@
 // Glyph data of the panel picture's fonts. Only the letters the panel
 // writes are defined; asking for any other letter stops the generator.
 
-#include "PixelFont.h"
+#include "assets/images/generator/PixelFont.h"
 
 namespace vantrel::imagegen {
 

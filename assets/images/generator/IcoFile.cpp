@@ -1,4 +1,4 @@
-#include "IcoFile.h"
+#include "assets/images/generator/IcoFile.h"
 
 #include <QBuffer>
 

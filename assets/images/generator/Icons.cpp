@@ -1,6 +1,6 @@
-#include "Icons.h"
+#include "assets/images/generator/Icons.h"
 
-#include "Art.h"
+#include "assets/images/generator/Art.h"
 
 namespace vantrel::imagegen {
 

@@ -1,8 +1,8 @@
-#include "PanelPicture.h"
+#include "assets/images/generator/PanelPicture.h"
 
-#include "Bezel.h"
-#include "PanelLayout.h"
-#include "PixelFont.h"
+#include "assets/images/generator/Bezel.h"
+#include "assets/images/generator/PixelFont.h"
+#include "design/PanelLayout.h"
 
 namespace vantrel::imagegen {
 namespace {

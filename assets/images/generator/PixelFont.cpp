@@ -1,4 +1,4 @@
-#include "PixelFont.h"
+#include "assets/images/generator/PixelFont.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // '.' (blank), all rows of a font the same height. Text laid out with them
 // looks the same on every machine.
 
-#include "Canvas.h"
+#include "assets/images/generator/Canvas.h"
 
 #include <string_view>
 #include <vector>

@@ -1,13 +1,13 @@
 // Writes every picture of the game as a PNG file into the folder named on
 // the command line. Run at build time; the files are then embedded.
 
-#include "Art.h"
-#include "CursorColours.h"
-#include "Cursors.h"
-#include "IcoFile.h"
-#include "Icons.h"
-#include "PanelLayout.h"
-#include "PanelPicture.h"
+#include "assets/images/CursorColours.h"
+#include "assets/images/generator/Art.h"
+#include "assets/images/generator/Cursors.h"
+#include "assets/images/generator/IcoFile.h"
+#include "assets/images/generator/Icons.h"
+#include "assets/images/generator/PanelPicture.h"
+#include "design/PanelLayout.h"
 
 #include <QDir>
 #include <QFile>

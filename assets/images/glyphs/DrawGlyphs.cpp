@@ -3,8 +3,8 @@
 // GlyphAtlas.h), so the window draws its texts without loading any font.
 // Usage: vantrel_draw_glyphs OUTPUT_DIR
 
-#include "Captions.h"
-#include "GlyphAtlas.h"
+#include "assets/images/GlyphAtlas.h"
+#include "design/Captions.h"
 
 #include <QDir>
 #include <QFont>

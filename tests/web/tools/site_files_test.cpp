@@ -1,17 +1,18 @@
 // The built site's files besides the game, as a browser takes them: the page's
 // head (manifest, icons, theme colour), the web app's manifest
 // and the icons it names, and the boxes' fonts: the faces the style gives each
-// part of a box against the About window's (about/AboutLayout.h), and every
+// part of a box against the About window's (panel/AboutLayout.h), and every
 // character a box can show against the glyphs of the font files. No browser:
 // the font files are read with fontTools, as the build made them with it.
 
-#include "AboutLayout.h"
-#include "AboutTexts.h"
-#include "Captions.h"
-#include "GameSession.h"
-#include "IcoEntries.h"
-#include "PanelLayout.h"
-#include "Version.h"
+#include "core/GameSession.h"
+#include "design/Captions.h"
+#include "design/PanelLayout.h"
+#include "design/Version.h"
+#include "panel/AboutLayout.h"
+#include "panel/AboutTexts.h"
+#include "tests/support/IcoEntries.h"
+#include "web/PageIds.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,29 @@ TEST(SiteHead, ThemeColourIsThePanelsFaceAsInTheManifest)
     ASSERT_EQ(themes.size(), 1u);
     EXPECT_EQ(QColor(themes[0]), ColourOf(panel::kPanelFace)) << themes[0].toStdString();
     EXPECT_EQ(QColor(themes[0]), QColor(Manifest()[QStringLiteral("theme_color")].toString()));
+}
+
+// The page's script names every number it shares with the module, as the
+// module's C++ has it, and has no template left unfilled.
+TEST(PageScript, CarriesTheModulesIdsByName)
+{
+    const QString script = QString::fromUtf8(ReadFile(kSite.filePath(QStringLiteral("vantrel.js"))));
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("var vantrelIds = (\\{.*\\});\\n")).match(script);
+    ASSERT_TRUE(found.hasMatch()) << "no vantrelIds in vantrel.js";
+    EXPECT_FALSE(script.contains(QStringLiteral("@PAGE_IDS@")));
+    const QJsonObject ids = QJsonDocument::fromJson(found.captured(1).toUtf8()).object();
+    ASSERT_FALSE(ids.isEmpty()) << "vantrelIds is no JSON object";
+    int count = 0;
+    for (const QString& group : ids.keys())
+        count += static_cast<int>(ids[group].toObject().size());
+    EXPECT_EQ(count, static_cast<int>(web::kPageIds.size())) << "an id the C++ table does not have, or one lost";
+    for (const web::PageId& id : web::kPageIds) {
+        const QJsonValue value =
+            ids[QString::fromLatin1(id.group.data(), static_cast<qsizetype>(id.group.size()))]
+                .toObject()[QString::fromLatin1(id.name.data(), static_cast<qsizetype>(id.name.size()))];
+        EXPECT_EQ(value.toInt(-1), id.value) << id.group << '.' << id.name;
+    }
 }
 
 TEST(Manifest, NamesTheProgramFromDesign)

@@ -1,6 +1,6 @@
-#include "PanelHitTest.h"
+#include "panel/PanelHitTest.h"
 
-#include "PanelLayout.h"
+#include "design/PanelLayout.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // colour, in twips (15 to a pixel). Rows run from front to back: where two
 // elements overlap, the earlier row lies in front.
 
-#include "AboutTexts.h"
-#include "Units.h"
+#include "design/Units.h"
+#include "panel/AboutTexts.h"
 
 #include <cstdint>
 #include <array>

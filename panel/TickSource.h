@@ -10,6 +10,9 @@ namespace vantrel {
 
 class TickSource {
 public:
+    // Timer1's interval: a tick a second.
+    static constexpr int kIntervalMs = 1000;
+
     virtual ~TickSource() = default;
 
     // Starting a running source does not restart its interval.

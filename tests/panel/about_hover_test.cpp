@@ -1,8 +1,8 @@
 // What pointer moves and clicks over the About window's elements do to the
 // links' underlines: the rules alone, over the window's design table.
 
-#include "AboutHover.h"
-#include "AboutLayout.h"
+#include "panel/AboutHover.h"
+#include "panel/AboutLayout.h"
 
 #include <gtest/gtest.h>
 

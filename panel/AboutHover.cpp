@@ -1,4 +1,4 @@
-#include "AboutHover.h"
+#include "panel/AboutHover.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // What the panel shows and which boxes each change repaints: the state
 // alone, no window and no painting.
 
-#include "PanelState.h"
+#include "panel/PanelState.h"
 
 #include <gtest/gtest.h>
 

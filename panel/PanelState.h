@@ -5,9 +5,9 @@
 // LEVEL cover. Each change answers with the boxes that must be repainted;
 // a change to what is already shown answers with none. Plain C++.
 
-#include "Captions.h"
-#include "LatchBoard.h"
-#include "PanelLayout.h"
+#include "core/LatchBoard.h"
+#include "design/Captions.h"
+#include "design/PanelLayout.h"
 
 #include <array>
 #include <functional>

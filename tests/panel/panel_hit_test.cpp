@@ -1,7 +1,7 @@
 // What lies under a point of the panel, what a press and release make a
 // click of, and which pointer a move shows: plain functions, no window.
 
-#include "PanelHitTest.h"
+#include "panel/PanelHitTest.h"
 
 #include <gtest/gtest.h>
 

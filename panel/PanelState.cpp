@@ -1,4 +1,4 @@
-#include "PanelState.h"
+#include "panel/PanelState.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // window's background takes every underline off, and the program's name,
 // the icon and the OK button leave them as they are. Plain C++.
 
-#include "AboutLayout.h"
+#include "panel/AboutLayout.h"
 
 #include <cstdint>
 #include <array>

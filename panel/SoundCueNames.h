@@ -1,12 +1,13 @@
 #pragma once
 
 // Which generated sound each SoundCue plays: plain C++, shared by the
-// desktop's cue table (SoundCueTable.h) and the web edition.
+// desktop's cue table (main_window/SoundCueTable.h) and the web edition.
 
-#include "SoundCue.h"
-#include "SoundNames.h"
+#include "core/SoundCue.h"
+#include "design/SoundNames.h"
 
 #include <array>
+#include <string>
 
 namespace vantrel {
 
@@ -31,5 +32,9 @@ inline const char* SoundNameOf(SoundCue cue)
     }
     return "";
 }
+
+// The generated sound file `cue` plays, matched ignoring case as the
+// desktop's resource lookup matches it; empty when there is none.
+std::string SoundResource(SoundCue cue);
 
 }  // namespace vantrel

@@ -1,0 +1,18 @@
+#pragma once
+
+// What on the panel showed something new, as a set of bits: the front ends
+// tell assistive technology only what changed.
+
+namespace vantrel {
+
+enum PanelChange : int {
+    kLightsChanged = 1,
+    kLevelChanged = 2,
+    kCountdownChanged = 4,
+    kLockChanged = 8,
+    kBannerChanged = 16,
+    kArmedChanged = 32,
+    kEverythingChanged = 63,
+};
+
+}  // namespace vantrel

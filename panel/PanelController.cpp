@@ -1,0 +1,182 @@
+#include "panel/PanelController.h"
+
+#include "panel/PanelChange.h"
+
+#include <utility>
+
+namespace vantrel {
+
+PanelController::PanelController(PanelFrontEnd& frontEnd, RandomSource& random, TickSource& ticks,
+                                 PanelState::TextWidth levelWidth)
+    : frontEnd_(frontEnd),
+      ticks_(ticks),
+      state_(std::move(levelWidth)),
+      session_(*this, random)
+{
+}
+
+// ---- Input ------------------------------------------------------------------
+
+void PanelController::PointerDown(double x, double y, int clicks)
+{
+    pressStarted_ = TakesInput() && clicks % 2 == 1;
+    pressed_ = pressStarted_ ? ElementAtPosition(x, y) : PanelElement{};
+}
+
+void PanelController::PointerUp(double x, double y)
+{
+    if (!TakesInput() || !pressStarted_)
+        return;
+    pressStarted_ = false;
+    Press(ClickedElement(pressed_, ElementAtPosition(x, y)));
+}
+
+void PanelController::PointerMove(double x, double y)
+{
+    if (!TakesInput())
+        return;
+    const PanelPointer pointer = PointerAfterMove(ElementAtPosition(x, y), state_.NextLevelArmed(), coverHand_);
+    coverHand_ = pointer.coverHand;
+    frontEnd_.ShowHandPointer(pointer.hand);
+}
+
+void PanelController::Tap(double x, double y, double timeMs)
+{
+    const PanelElement element = ElementAtPosition(x, y);
+    const bool second = lastTapFirst_ && element == lastTap_ && timeMs - lastTapMs_ < kDoubleTapMs;
+    lastTap_ = element;
+    lastTapMs_ = timeMs;
+    lastTapFirst_ = !second;
+    if (TakesInput() && !second)
+        Press(element);
+}
+
+void PanelController::Activate(const PanelElement& element)
+{
+    if (TakesInput())
+        Press(element);
+}
+
+void PanelController::Key(KeyCommand command)
+{
+    if (!TakesInput())
+        return;
+    switch (command) {
+    case KeyCommand::OpenAbout:
+        frontEnd_.OpenAbout();
+        break;
+    case KeyCommand::LevelUp:
+        session_.LevelUp();
+        break;
+    case KeyCommand::LevelDown:
+        session_.LevelDown();
+        break;
+    case KeyCommand::None:
+        break;
+    }
+}
+
+void PanelController::Tick()
+{
+    if (ticks_.Active())
+        session_.Tick();
+}
+
+// A key raises PressKey, the cover NextLevel, and the icon opens About.
+void PanelController::Press(const PanelElement& element)
+{
+    switch (element.kind) {
+    case PanelElement::Key:
+        session_.PressKey(element.key);
+        break;
+    case PanelElement::Cover:
+        session_.NextLevel();
+        break;
+    case PanelElement::Icon:
+        frontEnd_.OpenAbout();
+        break;
+    case PanelElement::None:
+        break;
+    }
+}
+
+void PanelController::Close()
+{
+    closed_ = true;
+    ticks_.Stop();
+}
+
+// ---- What the game shows and asks -------------------------------------------
+
+void PanelController::Changed(const PanelState::Boxes& boxes, int change)
+{
+    if (!boxes.empty())
+        frontEnd_.Repaint(boxes, change);
+}
+
+void PanelController::ShowLatches(const LatchBoard& board)
+{
+    Changed(state_.SetLatches(board), kLightsChanged);
+}
+
+void PanelController::ShowLevel(const std::string& text)
+{
+    Changed(state_.SetLevel(text), kLevelChanged);
+}
+
+void PanelController::ShowCountdown(const std::string& text)
+{
+    Changed(state_.SetCountdown(text), kCountdownChanged);
+}
+
+void PanelController::ShowLockState(bool locked)
+{
+    Changed(state_.SetLocked(locked), kLockChanged);
+}
+
+void PanelController::ShowAccessBanner(bool visible)
+{
+    Changed(state_.SetBannerVisible(visible), kBannerChanged);
+}
+
+void PanelController::ShowNextLevelArmed(bool armed)
+{
+    Changed(state_.SetNextLevelArmed(armed), kArmedChanged);
+}
+
+// Timer1 keeps its 1000 ms; enabling it while it runs does not restart its
+// interval. Once the window has closed nothing starts it again.
+void PanelController::SetCountdownTimer(bool running)
+{
+    if (!running)
+        ticks_.Stop();
+    else if (!ticks_.Active() && !closed_)
+        ticks_.Start();
+}
+
+// After the window has closed (inside a pump of a running event) the event
+// still runs to its end, but without sounds or message boxes.
+void PanelController::PlayCue(SoundCue cue)
+{
+    if (!closed_)
+        frontEnd_.PlaySound(cue);
+}
+
+void PanelController::Beep()
+{
+    if (!closed_)
+        frontEnd_.Beep();
+}
+
+void PanelController::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title)
+{
+    if (!closed_)
+        frontEnd_.ShowMessage(text, icon, title);
+}
+
+void PanelController::PumpEvents()
+{
+    frontEnd_.PumpEvents();
+}
+
+}  // namespace vantrel
