@@ -70,23 +70,45 @@ var Module = {
   // --- what the host asks -------------------------------------------------
   // The panel's pixels, each a block of layout.block device pixels (the
   // canvas is as large as what it shows, so the browser never scales it).
+  // The whole panel goes through a canvas of the panel's own size, enlarged
+  // by drawImage without smoothing: at a whole factor that copies each pixel
+  // into its block, many times sooner than script does it for the whole panel.
+  // A changed box (the countdown, each second) is blocked here instead, in a
+  // buffer kept for the next box of its size: for a small box that costs
+  // less than drawImage.
   const layout = vantrelBoot.layout;
+  let whole = null;
+  let blocks = null;
+  function paintWhole(image, b) {
+    if (!whole) {
+      whole = document.createElement('canvas');
+      whole.width = image.width;
+      whole.height = image.height;
+    }
+    whole.getContext('2d').putImageData(image, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(whole, 0, 0, image.width, image.height, 0, 0, image.width * b, image.height * b);
+  }
   function paint(image, x, y, w, h) {
     const b = layout.block;
     if (b === 1) {
       context.putImageData(image, 0, 0, x, y, w, h);
       return;
     }
+    if (x === 0 && y === 0 && w === image.width && h === image.height) {
+      paintWhole(image, b);
+      return;
+    }
     const source = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
-    const out = new ImageData(w * b, h * b);
-    const target = new Uint32Array(out.data.buffer);
+    if (!blocks || blocks.width !== w * b || blocks.height !== h * b) blocks = new ImageData(w * b, h * b);
+    const target = new Uint32Array(blocks.data.buffer);
     const line = w * b;
     for (let row = 0; row < h; row++) {
       const from = (y + row) * image.width + x, to = row * b * line;
       for (let col = 0; col < w; col++) target.fill(source[from + col], to + col * b, to + col * b + b);
       for (let k = 1; k < b; k++) target.copyWithin(to + k * line, to, to + line);
     }
-    context.putImageData(out, x * b, y * b);
+    context.putImageData(blocks, x * b, y * b);
   }
   v.present = function (image, x, y, w, h) {
     v.image = image;
