@@ -65,6 +65,13 @@ s.run('panel', async ({ context, url, served }) => {
   // The countdown ticks once a second.
   await page.waitForFunction(() => document.querySelectorAll('#access .sr')[1].textContent === '03:19',
                              null, { timeout: 3000 });
+  // The texts that change while playing (level, countdown, lock) have no box
+  // on the page, so a tick lays nothing out (Firefox gives a canvas's
+  // fallback content boxes all the same).
+  if (s.engine !== 'firefox') {
+    assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('#access .sr'))
+      .slice(0, 3).map((e) => e.getClientRects().length)), [0, 0, 0]);
+  }
 
   // The level keys: plus and minus step the level, beep and deal; others do nothing.
   await page.keyboard.press('Equal');

@@ -261,12 +261,17 @@ var Module = {
   const named = [];
   let live = null;
   let gridStop = part.firstKey;  // the key that takes the grid's tab stop
+  // The panel's texts are read from a canvas's fallback content: it is in the
+  // accessibility tree but never laid out, so the countdown's text, changed
+  // every second, costs the page no layout, paint or hover hit test.
   function buildAccess() {
+    const readout = element('canvas', { id: 'readout', role: 'none', width: '0', height: '0' });
     const level = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
     const countdown = element('div', { class: 'sr', 'aria-label': name(part.countdown), role: 'timer',
                                         'aria-live': 'polite' });
     const lock = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
-    access.append(level, countdown, lock);
+    readout.append(level, countdown, lock);
+    access.appendChild(readout);
     for (const k of buttons) {
       const b = element('button', { type: 'button', tabindex: k === gridStop || k === part.aboutIcon ? '0' : '-1',
                                     'aria-label': name(k) });
