@@ -81,7 +81,8 @@ var Module = {
   let blocks = null;
   function paintWhole(image, b) {
     if (!whole) {
-      whole = document.createElement('canvas');
+      // Off the document where the engine has it: no element to create.
+      whole = window.OffscreenCanvas ? new OffscreenCanvas(image.width, image.height) : document.createElement('canvas');
       whole.width = image.width;
       whole.height = image.height;
     }
@@ -99,9 +100,13 @@ var Module = {
       paintWhole(image, b);
       return;
     }
-    const source = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
+    // Pixels as signed words: an opaque pixel is then a small integer to the
+    // script engine, where as an unsigned word each one read would be a new
+    // heap number (some 12 KB of garbage a tick, and a major collection
+    // every half minute).
+    const source = new Int32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
     if (!blocks || blocks.width !== w * b || blocks.height !== h * b) blocks = new ImageData(w * b, h * b);
-    const target = new Uint32Array(blocks.data.buffer);
+    const target = new Int32Array(blocks.data.buffer);
     const line = w * b;
     for (let row = 0; row < h; row++) {
       const from = (y + row) * image.width + x, to = row * b * line;
