@@ -4,9 +4,11 @@
 // fetches nothing (bare), and the
 // renderer's main-thread CPU (CDP Performance TaskDuration) while idle and
 // while the countdown runs, against a page that puts a 56 x 18 box on a
-// canvas once a second (the ticker).
+// canvas once a second (the ticker), both once their page has settled.
 // Usage: NODE_PATH=build/test/tests/web/npm/node_modules node bench/web/web-bench.js SITE [runs] [seconds]
 // The floor's picture is SITE/../assets/images/generated/panel.png (the build's), or $VANTREL_PANEL_PNG.
+// The engine is the tests' (VANTREL_ENGINE: chromium or firefox); the task
+// time is a DevTools figure, read in Chromium only.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -24,6 +26,14 @@ async function taskSeconds(page) {
     const { metrics } = await cdp.send('Performance.getMetrics');
     return metrics.find((m) => m.name === 'TaskDuration').value;
   };
+}
+
+if (support.engine === 'webkit') {
+  // The tests' WebKit launch has no way to turn service workers off, so the
+  // game would be served from its offline copy beside yardsticks fetched from
+  // the server.
+  console.error('web-bench: Chromium or Firefox (the WebKit launch cannot block service workers)');
+  process.exit(2);
 }
 
 (async () => {
@@ -67,6 +77,14 @@ async function taskSeconds(page) {
   console.log(`first painted panel: ${g.toFixed(1)} ms after navigation start; floor ${f.toFixed(1)} ms: ${(g / f).toFixed(2)} x; ` +
               `bare ${b.toFixed(1)} ms: ${(g / b).toFixed(2)} x (medians of ${runs})`);
 
+  if (support.engine !== 'chromium') {
+    console.log(`${support.engine}: no main-thread task time (a DevTools figure)`);
+    await context.close();
+    await support.shutdown();
+    server.close();
+    for (const f of [...pages, 'floor-panel.png']) fs.rmSync(path.join(site, f));
+    return;
+  }
   const measure = async (what) => {
     const read = await taskSeconds(page);
     const a = await read();
@@ -75,17 +93,26 @@ async function taskSeconds(page) {
     console.log(`${what}: ${((b - a) * 1000).toFixed(1)} ms main-thread task time in ${seconds} s`);
     return b - a;
   };
+  // V8's memory reducer collects a page's start-up garbage some 30 s after it
+  // loaded (a major collection or two, 3-8 ms each on the bench's machine):
+  // not a cost of the ticks, so the countdown's window and the ticker's both
+  // start this long after their page loaded.
+  const settled = 40000;
+  const settle = (loaded) => page.waitForTimeout(Math.max(1500, settled - (Date.now() - loaded)));
   await page.goto(url);
   await page.waitForFunction(() => window.vantrel.firstPaint >= 0);
+  const loaded = Date.now();
   await page.waitForTimeout(2000);
   await measure('game idle');
-  const k = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(8, p)));
-  const r = await page.evaluate(() => { const b = document.getElementById('panel').getBoundingClientRect(); return [b.left, b.top, window.vantrelBoot.layout.zoom]; });
-  await page.mouse.click(r[0] + (k[0] + 4) * r[2], r[1] + (k[1] + 4) * r[2]);
-  await page.waitForTimeout(1500);
+  // A click on a key over a dark latch starts the countdown and never opens the safe.
+  const [kx, ky] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), await support.darkKey(page));
+  await support.clickPanel(page, kx + 4, ky + 4);
+  await settle(loaded);
   const game = await measure('game, countdown running');
+  const running = await page.evaluate(() => window.Module._vantrel_flag(window.vantrelIds.flag.timerRunning) === 1);
+  if (!running) throw new Error('the countdown stopped during the window');
   await page.goto(url + 'ticker.html');
-  await page.waitForTimeout(1500);
+  await settle(Date.now());
   const ticker = await measure('ticker (56 x 18 box a second)');
   console.log(`countdown / ticker: ${(game / ticker).toFixed(2)} x`);
   await page.goto(url + 'floor.html');

@@ -254,9 +254,14 @@ async function run(name, body, declared = {}) {
     process.exitCode = 1;
   } finally {
     if (context) await context.close();
-    if (engine.shutdown) await engine.shutdown();
+    await shutdown();
     await stop();
   }
+}
+
+// Ends what the engine keeps running between launches (Firefox).
+async function shutdown() {
+  if (engine.shutdown) await engine.shutdown();
 }
 
 // A part of a test that only some engines can express: it runs there, and
@@ -315,5 +320,5 @@ function decodePng(data) {
 }
 
 module.exports = { darkKey, lightsOnCanvas, focusPage, readPng, decodePng, assert, serve, launch, openGame, pixels, pixel, shown, clickPanel, idle, run,
-                   part, site, engine: engineName,
+                   part, site, engine: engineName, shutdown,
                    accessibilityTree, findNode, textOf, oracle, twin, board };

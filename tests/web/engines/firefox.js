@@ -63,10 +63,12 @@ class FirefoxPage extends PageBase {
 // One Firefox per test process; each launch is a new user context of it (its
 // own cookies, storage, caches and service workers, as a new profile would
 // have), which saves Firefox's start-up, seconds each time.
-let shared = null;
-function firefox() {
-  if (!shared) {
-    shared = puppeteer.launch({
+// Service workers can be turned off only for the whole browser (a
+// preference), so a launch that blocks them gets a Firefox of its own.
+const shared = new Map();  // blocks service workers -> browser
+function firefox(blockWorkers) {
+  if (!shared.has(blockWorkers)) {
+    shared.set(blockWorkers, puppeteer.launch({
       browser: 'firefox',
       executablePath,
       headless: true,
@@ -79,24 +81,28 @@ function firefox() {
         'network.captive-portal-service.enabled': false,
         'network.connectivity-service.enabled': false,
         'datareporting.policy.dataSubmissionEnabled': false,
+        ...(blockWorkers ? { 'dom.serviceWorkers.enabled': false } : {}),
       },
-    });
+    }));
   }
-  return shared;
+  return shared.get(blockWorkers);
 }
 
-// Ends the shared Firefox at the end of a test.
+// Ends the shared Firefoxes at the end of a test.
 async function shutdown() {
-  if (!shared) return;
-  const browser = await shared.catch(() => null);
-  shared = null;
-  if (browser) await browser.close().catch(() => {});
+  const running = [...shared.values()];
+  shared.clear();
+  for (const launched of running) {
+    const browser = await launched.catch(() => null);
+    if (browser) await browser.close().catch(() => {});
+  }
 }
 
-// A page with the given viewport, device pixel ratio and touch.
+// A page with the given viewport, device pixel ratio and touch; service
+// workers blocked with Playwright's option serviceWorkers: 'block'.
 async function launch(options = {}) {
   const viewport = options.viewport || { width: 400, height: 600 };
-  const browser = await firefox();
+  const browser = await firefox(options.serviceWorkers === 'block');
   const user = await browser.createBrowserContext();
   const raw = await user.newPage();
   await raw.setViewport({ width: viewport.width, height: viewport.height, deviceScaleFactor: options.deviceScaleFactor || 1,
