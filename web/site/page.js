@@ -101,7 +101,7 @@ var Module = {
       return;
     }
     // Pixels as signed words: an opaque pixel is then a small integer to the
-    // script engine, where as an unsigned word each one read would be a new
+    // script engine, whereas as an unsigned word each one read would be a new
     // heap number (some 12 KB of garbage a tick, and a major collection
     // every half minute).
     const source = new Int32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
@@ -267,8 +267,8 @@ var Module = {
   let live = null;
   let gridStop = part.firstKey;  // the key that takes the grid's tab stop
   // The panel's texts are read from a canvas's fallback content: it is in the
-  // accessibility tree but never laid out, so the countdown's text, changed
-  // every second, costs the page no layout, paint or hover hit test.
+  // accessibility tree but has no box (Chromium, WebKit), so the countdown's
+  // text, changed every second, costs the page no layout, paint or hover hit test.
   function buildAccess() {
     const readout = element('canvas', { id: 'readout', role: 'none', width: '0', height: '0' });
     const level = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
