@@ -44,6 +44,7 @@ if (support.engine === 'webkit') {
   fs.copyFileSync(picture, path.join(site, 'floor-panel.png'));
   process.env.VANTREL_WEB_SITE = site;
   const { server, served, url } = await support.serve();
+  const servedBytes = () => `${served.reduce((n, f) => n + f.bytes, 0)} bytes (${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`;
   // The first load as a new player gets it: the page, then what the service
   // worker keeps for offline play (every file of the site), fonts included.
   {
@@ -53,8 +54,7 @@ if (support.engine === 'webkit') {
     await page.goto(url);
     await page.waitForFunction(() => navigator.serviceWorker && !!navigator.serviceWorker.controller, null, { timeout: 30000 });
     await page.waitForTimeout(500);
-    console.log(`first load with the offline copy: ${served.reduce((n, f) => n + f.bytes, 0)} bytes ` +
-                `(${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`);
+    console.log(`first load with the offline copy: ${servedBytes()}`);
     await fresh.close();
   }
   // The timings without service workers: a page served from the offline copy
@@ -69,7 +69,7 @@ if (support.engine === 'webkit') {
       await page.waitForFunction(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint) >= 0);
       first[name].push(await page.evaluate(() => (window.vantrel ? window.vantrel.firstPaint : window.firstPaint)));
       if (name === 'game' && i === 0) {
-        console.log(`first load of the page alone: ${served.reduce((n, f) => n + f.bytes, 0)} bytes (${served.map((f) => `${f.name} ${f.bytes}`).join(', ')})`);
+        console.log(`first load of the page alone: ${servedBytes()}`);
       }
     }
   }
@@ -77,48 +77,45 @@ if (support.engine === 'webkit') {
   console.log(`first painted panel: ${g.toFixed(1)} ms after navigation start; floor ${f.toFixed(1)} ms: ${(g / f).toFixed(2)} x; ` +
               `bare ${b.toFixed(1)} ms: ${(g / b).toFixed(2)} x (medians of ${runs})`);
 
-  if (support.engine !== 'chromium') {
+  if (support.engine === 'chromium') {
+    const measure = async (what) => {
+      const read = await taskSeconds(page);
+      const a = await read();
+      await page.waitForTimeout(seconds * 1000);
+      const b = await read();
+      console.log(`${what}: ${((b - a) * 1000).toFixed(1)} ms main-thread task time in ${seconds} s`);
+      return b - a;
+    };
+    // V8's memory reducer collects a page's start-up garbage some 30 s after it
+    // loaded (a major collection or two, 3-8 ms each on the bench's machine):
+    // not a cost of the ticks, so the countdown's window and the ticker's both
+    // start this long after their page loaded.
+    const settled = 40000;
+    const settle = (loaded) => page.waitForTimeout(Math.max(1500, settled - (Date.now() - loaded)));
+    await page.goto(url);
+    await page.waitForFunction(() => window.vantrel.firstPaint >= 0);
+    const loaded = Date.now();
+    await page.waitForTimeout(2000);
+    await measure('game idle');
+    // A click on a key over a dark latch starts the countdown and never opens the safe.
+    const [kx, ky] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), await support.darkKey(page));
+    await support.clickPanel(page, kx + 4, ky + 4);
+    await settle(loaded);
+    const game = await measure('game, countdown running');
+    const running = await page.evaluate(() => window.Module._vantrel_flag(window.vantrelIds.flag.timerRunning) === 1);
+    if (!running) throw new Error('the countdown stopped during the window');
+    await page.goto(url + 'ticker.html');
+    await settle(Date.now());
+    const ticker = await measure('ticker (56 x 18 box a second)');
+    console.log(`countdown / ticker: ${(game / ticker).toFixed(2)} x`);
+    await page.goto(url + 'floor.html');
+    await page.waitForTimeout(1500);
+    await measure('floor idle');
+  } else {
     console.log(`${support.engine}: no main-thread task time (a DevTools figure)`);
-    await context.close();
-    await support.shutdown();
-    server.close();
-    for (const f of [...pages, 'floor-panel.png']) fs.rmSync(path.join(site, f));
-    return;
   }
-  const measure = async (what) => {
-    const read = await taskSeconds(page);
-    const a = await read();
-    await page.waitForTimeout(seconds * 1000);
-    const b = await read();
-    console.log(`${what}: ${((b - a) * 1000).toFixed(1)} ms main-thread task time in ${seconds} s`);
-    return b - a;
-  };
-  // V8's memory reducer collects a page's start-up garbage some 30 s after it
-  // loaded (a major collection or two, 3-8 ms each on the bench's machine):
-  // not a cost of the ticks, so the countdown's window and the ticker's both
-  // start this long after their page loaded.
-  const settled = 40000;
-  const settle = (loaded) => page.waitForTimeout(Math.max(1500, settled - (Date.now() - loaded)));
-  await page.goto(url);
-  await page.waitForFunction(() => window.vantrel.firstPaint >= 0);
-  const loaded = Date.now();
-  await page.waitForTimeout(2000);
-  await measure('game idle');
-  // A click on a key over a dark latch starts the countdown and never opens the safe.
-  const [kx, ky] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), await support.darkKey(page));
-  await support.clickPanel(page, kx + 4, ky + 4);
-  await settle(loaded);
-  const game = await measure('game, countdown running');
-  const running = await page.evaluate(() => window.Module._vantrel_flag(window.vantrelIds.flag.timerRunning) === 1);
-  if (!running) throw new Error('the countdown stopped during the window');
-  await page.goto(url + 'ticker.html');
-  await settle(Date.now());
-  const ticker = await measure('ticker (56 x 18 box a second)');
-  console.log(`countdown / ticker: ${(game / ticker).toFixed(2)} x`);
-  await page.goto(url + 'floor.html');
-  await page.waitForTimeout(1500);
-  await measure('floor idle');
   await context.close();
+  await support.shutdown();
   server.close();
   for (const f of [...pages, 'floor-panel.png']) fs.rmSync(path.join(site, f));
 })();
