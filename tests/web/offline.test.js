@@ -21,8 +21,8 @@ const builds = (page) => page.evaluate(async () => {
 });
 
 // A copy of the site as a later build: a marker in the script and one in the
-// module (a custom section, which changes nothing it does), then the service
-// worker stamped anew as the build does.
+// module (a custom section, which changes nothing it does), then the page and
+// the service worker stamped anew as the build does.
 function secondBuild() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-site-'));
   fs.cpSync(s.site, dir, { recursive: true });
@@ -31,7 +31,7 @@ function secondBuild() {
   const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
   fs.appendFileSync(path.join(dir, 'vantrel.wasm'), Buffer.concat([Buffer.from([0, body.length]), body]));
   const root = path.join(__dirname, '..', '..');
-  execFileSync(path.join(root, 'web', 'tools', 'stamp-service-worker'), [path.join(root, 'web', 'site', 'sw.js'), dir]);
+  execFileSync(path.join(root, 'web', 'tools', 'stamp-site'), [path.join(root, 'web', 'site', 'sw.js'), dir]);
   return dir;
 }
 
@@ -88,7 +88,7 @@ s.run('offline', async ({ context, url, stop }) => {
       // The new build is fetched in the background and takes over: one cache, the new one.
       const kept = () => page.evaluate(async () => {
         const names = (await caches.keys()).filter((n) => n.startsWith('vantrel-'));
-        const script = names.length === 1 ? await (await caches.open(names[0])).match('vantrel.js') : null;
+        const script = names.length === 1 ? await (await caches.open(names[0])).match('vantrel.js', { ignoreSearch: true }) : null;
         return !!script && (await script.text()).includes('vantrelTestBuild');
       });
       for (let tries = 0; !(await kept()); tries++) {

@@ -14,10 +14,13 @@ var vantrelBoot = (function () {
   const changed = [];
 
   // One request for the module, whatever engine, compiled while the big script
-  // is still on its way; a server that does not send it as application/wasm
-  // only costs the streaming.
-  const module = fetch('vantrel.wasm').then(function (response) {
-    if (!response.ok) throw new Error('vantrel.wasm: ' + response.status);
+  // is still on its way: the page preloads it (link#module, under the name the
+  // build gave it), and this fetch asks as the preload did (no-cors, with
+  // credentials), the one form every engine pairs with it. A server that does
+  // not send it as application/wasm only costs the streaming.
+  const url = document.getElementById('module').href;
+  const module = fetch(url, { mode: 'no-cors', credentials: 'include' }).then(function (response) {
+    if (!response.ok) throw new Error(url + ': ' + response.status);
     const copy = response.clone();
     return WebAssembly.compileStreaming(response).catch(function () {
       return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -163,6 +164,37 @@ TEST(PageScript, CarriesTheModulesIdsByName)
                 .toObject()[QString::fromLatin1(id.name.data(), static_cast<qsizetype>(id.name.size()))];
         EXPECT_EQ(value.toInt(-1), id.value) << id.group << '.' << id.name;
     }
+}
+
+// The page asks for its script and module under names made from their
+// content, the preload as the script tag, and the service worker keeps them
+// under those names: no cache can give a page another build's script or module.
+TEST(PageScript, ScriptAndModuleAreNamedByTheirContent)
+{
+    const auto stamped = [](const QString& file) {
+        const QByteArray hash = QCryptographicHash::hash(ReadFile(kSite.filePath(file)), QCryptographicHash::Sha256);
+        return file + QStringLiteral("?v=") + QString::fromLatin1(hash.toHex().left(16));
+    };
+    const QString script = stamped(QStringLiteral("vantrel.js"));
+    const QString module = stamped(QStringLiteral("vantrel.wasm"));
+
+    std::vector<QString> sources;
+    for (const Attributes& tag : Tags(Page(), QStringLiteral("script")))
+        if (tag.count(QStringLiteral("src")) != 0)
+            sources.push_back(tag.at(QStringLiteral("src")));
+    EXPECT_EQ(sources, std::vector<QString>{script});
+    const std::vector<Attributes> preloads = Links(QStringLiteral("preload"));
+    ASSERT_EQ(preloads.size(), 1u);
+    EXPECT_EQ(preloads[0].at(QStringLiteral("href")), module);
+    EXPECT_EQ(preloads[0].at(QStringLiteral("as")), QStringLiteral("fetch"));
+    // The boot script's fetch (no-cors, with credentials) is its twin only without crossorigin.
+    EXPECT_EQ(preloads[0].count(QStringLiteral("crossorigin")), 0u);
+
+    const QString worker = QString::fromUtf8(ReadFile(kSite.filePath(QStringLiteral("sw.js"))));
+    for (const QString& name : {script, module})
+        EXPECT_TRUE(worker.contains(QLatin1Char('\'') + name + QLatin1Char('\''))) << name.toStdString() << " is not kept";
+    for (const char* bare : {"'vantrel.js'", "'vantrel.wasm'"})
+        EXPECT_FALSE(worker.contains(QLatin1String(bare))) << bare << " is kept under a name no page asks for";
 }
 
 TEST(Manifest, NamesTheProgramFromDesign)
