@@ -192,7 +192,8 @@ TEST(PageScript, ScriptAndModuleAreNamedByTheirContent)
 
     const QString worker = QString::fromUtf8(ReadFile(kSite.filePath(QStringLiteral("sw.js"))));
     for (const QString& name : {script, module})
-        EXPECT_TRUE(worker.contains(QLatin1Char('\'') + name + QLatin1Char('\''))) << name.toStdString() << " is not kept";
+        EXPECT_TRUE(worker.contains(QLatin1Char('\'') + name + QLatin1Char('\'')))
+            << name.toStdString() << " is not kept";
     for (const char* bare : {"'vantrel.js'", "'vantrel.wasm'"})
         EXPECT_FALSE(worker.contains(QLatin1String(bare))) << bare << " is kept under a name no page asks for";
 }
