@@ -1,6 +1,6 @@
-// Runs inside the page, before the big script arrives: starts fetching and
-// compiling the module and gives the panel its final place and size, so that nothing moves
-// when the module starts. page.js takes both over (window.vantrelBoot).
+// Runs inside the page, before the big script runs: starts fetching and
+// compiling the module and gives the panel its final place and size, so that
+// nothing moves when the module starts. page.js takes both over (window.vantrelBoot).
 //
 // The panel is shown at a whole number of device pixels per panel pixel (the
 // block), the most the window allows. The canvas's backing store is the
@@ -13,9 +13,9 @@ var vantrelBoot = (function () {
   const layout = { width: canvas.width, height: canvas.height, block: 1, ratio: 1, zoom: 1 };
   const changed = [];
 
-  // One request for the module, whatever engine, compiled while the big script
-  // is still on its way: the page preloads it (link#module, under the name the
-  // build gave it), and this fetch asks as the preload did (no-cors, with
+  // One request for the module, whatever engine, compiled before the big
+  // script runs: the page preloads it (link#module, under the name the build
+  // gave it), and this fetch asks as the preload did (no-cors, with
   // credentials), the one form every engine pairs with it. A server that does
   // not send it as application/wasm only costs the streaming.
   const url = document.getElementById('module').href;
