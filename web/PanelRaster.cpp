@@ -78,9 +78,10 @@ int PanelRaster::LevelWidth(std::string_view text)
 Rgb PanelRaster::Picture(int x, int y) const
 {
     const PictureData& p = kPanelPicture;
-    if (x < 0 || y < 0 || x >= p.width || y >= p.height)
+    const std::vector<std::uint8_t>& indices = PanelIndices();
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height || indices.empty())
         return panel::kBlack;
-    const std::uint8_t* c = p.palette + std::ptrdiff_t{3} * p.indices[static_cast<std::ptrdiff_t>(y) * p.width + x];
+    const std::uint8_t* c = p.palette + std::ptrdiff_t{3} * indices[static_cast<std::size_t>(y) * p.width + x];
     return {c[0], c[1], c[2]};
 }
 

@@ -5,13 +5,17 @@
 // plain arrays (tools/PackWebAssets.cpp writes WebAssetData.cpp). Plain C++.
 
 #include <cstdint>
+#include <vector>
 
 namespace vantrel::web {
 
 struct PictureData {
     int width = 0;
     int height = 0;
-    const std::uint8_t* indices = nullptr;  // width x height palette indices, row by row
+    // The width x height palette indices, row after row, as runs: a length
+    // (1 to 255) and the index, runCount times.
+    const std::uint8_t* runs = nullptr;
+    int runCount = 0;
     const std::uint8_t* palette = nullptr;  // red, green, blue per index
 };
 
@@ -34,6 +38,11 @@ struct FaceData {
 
 // The panel picture (190 x 260, its own palette).
 extern const PictureData kPanelPicture;
+// A picture's palette indices, width x height row by row, decoded from its
+// runs; empty if the runs do not cover the picture exactly.
+std::vector<std::uint8_t> DecodeIndices(const PictureData& picture);
+// The panel picture's, decoded on the first call.
+const std::vector<std::uint8_t>& PanelIndices();
 // The About icon, 32 x 32, red, green, blue, alpha per pixel.
 extern const std::uint8_t kDocumentIcon[32 * 32 * 4];
 // The three faces of the panel's texts (assets::kCountdownFace, ...).

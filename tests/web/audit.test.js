@@ -68,12 +68,12 @@ s.run('audit', async ({ context, url, served }) => {
   assert.equal(await page.evaluate(() => document.querySelector('[role=alertdialog]').lang), '');
   assert.deepEqual(await violations(page), [], 'a message box open');
 
-  // Nothing moved (where the engine measures it) and the module came once.
+  // Nothing moved (where the engine measures it) and the script, with the module, came once.
   await s.part('layout shift', ['chromium'], 'only Chromium reports layout-shift entries',
                async () => assert.equal(await page.evaluate(() => window.vantrelShifts), 0, 'layout shift'));
-  assert.equal(await page.evaluate(() => performance.getEntriesByType('resource')
-    .filter((e) => new URL(e.name).pathname === '/vantrel.wasm').length), 1);
+  assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname).filter((p) => /\.(js|wasm)$/.test(p) && p !== '/sw.js')), ['/vantrel.js']);
   await s.part('one download', ['chromium', 'firefox'], 'WebKit\'s service worker does not use the page\'s HTTP cache',
-               async () => assert.equal(served.filter((f) => f.name === '/vantrel.wasm').length, 1));
+               async () => assert.equal(served.filter((f) => f.name === '/vantrel.js').length, 1));
   assert.deepEqual(page.errors, []);
 });

@@ -21,15 +21,19 @@ const builds = (page) => page.evaluate(async () => {
 });
 
 // A copy of the site as a later build: a marker in the script and one in the
-// module (a custom section, which changes nothing it does), then the page and
-// the service worker stamped anew as the build does.
+// module it carries (a custom section, which changes nothing it does), then
+// the page and the service worker stamped anew as the build does.
 function secondBuild() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrel-site-'));
   fs.cpSync(s.site, dir, { recursive: true });
-  fs.appendFileSync(path.join(dir, 'vantrel.js'), "\nwindow.vantrelTestBuild = 'second';\n");
+  const file = path.join(dir, 'vantrel.js'), script = fs.readFileSync(file, 'utf8');
+  const carried = /^var vantrelModule = "([A-Za-z0-9+/=]+)";\n/.exec(script);
+  assert.ok(carried, 'the script starts with its module');
   const name = Buffer.from('vantrel-test-build'), payload = Buffer.from('second');
   const body = Buffer.concat([Buffer.from([name.length]), name, payload]);
-  fs.appendFileSync(path.join(dir, 'vantrel.wasm'), Buffer.concat([Buffer.from([0, body.length]), body]));
+  const module = Buffer.concat([Buffer.from(carried[1], 'base64'), Buffer.from([0, body.length]), body]);
+  fs.writeFileSync(file, `var vantrelModule = "${module.toString('base64')}";\n` + script.slice(carried[0].length) +
+                         "\nwindow.vantrelTestBuild = 'second';\n");
   const root = path.join(__dirname, '..', '..');
   execFileSync(path.join(root, 'web', 'tools', 'stamp-site'), [path.join(root, 'web', 'site', 'sw.js'), dir]);
   return dir;
@@ -54,7 +58,7 @@ s.run('offline', async ({ context, url, stop }) => {
       return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname) };
     });
     assert.equal(cached.names.length, 1);
-    for (const f of ['/', '/vantrel.js', '/vantrel.wasm', '/sounds/QUORBE01.wav', '/sounds/QUORBE02.wav',
+    for (const f of ['/', '/vantrel.js', '/sounds/QUORBE01.wav', '/sounds/QUORBE02.wav',
                      '/sounds/QUORBE03.wav', '/sounds/QUORBE04.wav']) {
       assert.ok(cached.files.includes(f), `${f} is kept: ${cached.files.join(' ')}`);
     }

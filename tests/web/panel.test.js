@@ -92,13 +92,14 @@ s.run('panel', async ({ context, url, served }) => {
   // A page has no window place: nothing is stored.
   assert.deepEqual(await page.evaluate(async () => [localStorage.length, sessionStorage.length, document.cookie,
                                                     (await indexedDB.databases()).length]), [0, 0, '', 0]);
-  // The module the boot script asked for is the one the page runs: fetched once.
-  assert.equal(await page.evaluate(() => performance.getEntriesByType('resource')
-    .filter((e) => new URL(e.name).pathname === '/vantrel.wasm').length), 1);
+  // The script carries the module: the page asks for it once and for no module file.
+  assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname).filter((p) => /\.(js|wasm)$/.test(p) && p !== '/sw.js')), ['/vantrel.js']);
   // The offline copy's download finds it in the HTTP cache where the engine's
   // service worker shares it (WebKit's downloads it again, once, on a first visit).
   await s.part('one download', ['chromium', 'firefox'], 'WebKit\'s service worker does not use the page\'s HTTP cache',
-               async () => assert.equal(served.filter((f) => f.name.endsWith('/vantrel.wasm')).length, 1));
+               async () => assert.equal(served.filter((f) => f.name.endsWith('/vantrel.js')).length, 1));
+  assert.equal(served.filter((f) => f.name.endsWith('.wasm')).length, 0);
   const bytes = served.reduce((n, f) => n + f.bytes, 0);
   console.log(`# first load: ${served.map((f) => `${f.name} ${f.bytes}`).join(', ')}; ${bytes} bytes`);
 });

@@ -14,7 +14,7 @@ namespace {
 
 panel::Rgb PictureAt(int x, int y)
 {
-    const std::uint8_t* c = kPanelPicture.palette + 3 * kPanelPicture.indices[y * kPanelPicture.width + x];
+    const std::uint8_t* c = kPanelPicture.palette + 3 * PanelIndices().at(y * kPanelPicture.width + x);
     return {c[0], c[1], c[2]};
 }
 

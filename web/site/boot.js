@@ -1,6 +1,6 @@
-// Runs inside the page, before the big script runs: starts fetching and
-// compiling the module and gives the panel its final place and size, so that
-// nothing moves when the module starts. page.js takes both over (window.vantrelBoot).
+// Runs inside the page, before the big script: gives the panel its final
+// place and size, so that nothing moves when the module starts. page.js takes
+// the layout over (window.vantrelBoot).
 //
 // The panel is shown at a whole number of device pixels per panel pixel (the
 // block), the most the window allows. The canvas's backing store is the
@@ -12,20 +12,6 @@ var vantrelBoot = (function () {
   const frame = document.getElementById('frame');
   const layout = { width: canvas.width, height: canvas.height, block: 1, ratio: 1, zoom: 1 };
   const changed = [];
-
-  // One request for the module, whatever engine, compiled before the big
-  // script runs: the page preloads it (link#module, under the name the build
-  // gave it), and this fetch asks as the preload did (no-cors, with
-  // credentials), the one form every engine pairs with it. A server that does
-  // not send it as application/wasm only costs the streaming.
-  const url = document.getElementById('module').href;
-  const module = fetch(url, { mode: 'no-cors', credentials: 'include' }).then(function (response) {
-    if (!response.ok) throw new Error(url + ': ' + response.status);
-    const copy = response.clone();
-    return WebAssembly.compileStreaming(response).catch(function () {
-      return copy.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-    });
-  });
 
   // Layout keeps CSS lengths in 1/64 px, and an engine may snap a canvas's
   // edges to whole CSS pixels (Chromium does, at least when it emulates a
@@ -101,7 +87,6 @@ var vantrelBoot = (function () {
   window.addEventListener('resize', fit);
   watchRatio();
   return {
-    module: module,
     layout: layout,
     fit: fit,
     // page.js: called after every fit with the layout and whether the canvas was cleared.

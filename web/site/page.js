@@ -7,8 +7,25 @@
 // script the page loads (vantrel.js); strict mode is kept to the function
 // below so that it does not reach the glue.
 
-// The module as the page's boot script fetched and compiled it.
-var vantrelCompiling = vantrelBoot.module;
+// The module, which scripts/build-web puts in front of this file as base64
+// text (vantrelModule), compiled before anything else here runs: at once
+// where the engine compiles a module of this size on the page's thread (a
+// promise would wait for the thread's next turn), else in the background.
+var vantrelCompiling = (function (text) {
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(text);
+  } else {
+    const raw = atob(text);
+    bytes = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
+  }
+  try {
+    return new WebAssembly.Module(bytes);
+  } catch (e) {
+    return WebAssembly.compile(bytes);
+  }
+})(vantrelModule);
 // The numbers that cross to the module, by name (web/PageIds.h; the build
 // writes them here).
 var vantrelIds = @PAGE_IDS@;
@@ -16,8 +33,20 @@ var vantrelIds = @PAGE_IDS@;
 var Module = {
   vantrel: null,
   onRuntimeInitialized: function () { Module.vantrel.start(); },
+  // Emscripten's glue takes the exports as instantiateWasm returns them, or
+  // later through receive. A compiled module is instantiated at once where
+  // the engine allows, else in the background as one still compiling.
   instantiateWasm: function (imports, receive) {
-    vantrelCompiling.then(function (module) { return WebAssembly.instantiate(module, imports); })
+    let instance = null;
+    if (vantrelCompiling instanceof WebAssembly.Module) {
+      try {
+        instance = new WebAssembly.Instance(vantrelCompiling, imports);
+      } catch (e) {
+        instance = null;
+      }
+    }
+    if (instance) return receive(instance) || {};
+    Promise.resolve(vantrelCompiling).then(function (module) { return WebAssembly.instantiate(module, imports); })
       .then(function (instance) { receive(instance); })
       .catch(function (e) { console.error('The game could not start: ' + e); });
     return {};
@@ -373,9 +402,10 @@ var Module = {
     }
   }
   // Offline play and the installed app: the service worker keeps this build.
-  // It is registered once this page has its script and module, and a newer
-  // build it has fetched is told to take over only then, so that this page's
-  // two always come from one build; the player gets the new one on a later load.
+  // It is registered once this page has its script (the module inside), and
+  // a newer build it has fetched is told to take over only then, so that the
+  // page and its script always come from one build; the player gets the new
+  // one on a later load.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').then(function (registration) {

@@ -1,8 +1,8 @@
 // Keeps the site on the player's device for offline play and installed use.
 // Every file of one build goes into one cache named by the build's content;
 // pages are served from it first. A new build is fetched in the background
-// and takes over only when a page that has its own script and module asks it
-// to, so a page never gets a script of one build and a module of another.
+// and takes over only when a page that has its own script asks it to, so a
+// page never gets the script (and module) of another build.
 'use strict';
 const build = '@BUILD@';
 const files = @FILES@;

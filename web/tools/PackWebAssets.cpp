@@ -47,13 +47,23 @@ bool WritePicture(QTextStream& out, const QImage& loaded)
             indices.append(static_cast<int>(at));
         }
     }
+    // Runs of one index, row after row: the picture is large areas of a few
+    // colours, and these bytes go into the module every page downloads.
+    QList<int> runs;
+    for (qsizetype i = 0; i < indices.size();) {
+        qsizetype n = 1;
+        while (n < 255 && i + n < indices.size() && indices[i + n] == indices[i])
+            ++n;
+        runs << static_cast<int>(n) << indices[i];
+        i += n;
+    }
     QList<int> colours;
     for (QRgb rgb : palette)
         colours << qRed(rgb) << qGreen(rgb) << qBlue(rgb);
-    WriteBytes(out, "kPanelIndices", indices);
+    WriteBytes(out, "kPanelRuns", runs);
     WriteBytes(out, "kPanelPalette", colours);
-    out << "const PictureData kPanelPicture{" << picture.width() << ", " << picture.height()
-        << ", kPanelIndices, kPanelPalette};\n";
+    out << "const PictureData kPanelPicture{" << picture.width() << ", " << picture.height() << ", kPanelRuns, "
+        << runs.size() / 2 << ", kPanelPalette};\n";
     return true;
 }
 

@@ -166,36 +166,39 @@ TEST(PageScript, CarriesTheModulesIdsByName)
     }
 }
 
-// The page asks for its script and module under names made from their
-// content, the preload as the script tag, and the service worker keeps them
-// under those names: no cache can give a page another build's script or module.
-TEST(PageScript, ScriptAndModuleAreNamedByTheirContent)
+// The page asks for its script under a name made from its content, and the
+// service worker keeps it under that name: no cache can give a page another
+// build's script. The script carries the build's module, so the two are
+// always of one build.
+TEST(PageScript, ScriptIsNamedByItsContentAndCarriesTheModule)
 {
-    const auto stamped = [](const QString& file) {
-        const QByteArray hash = QCryptographicHash::hash(ReadFile(kSite.filePath(file)), QCryptographicHash::Sha256);
-        return file + QStringLiteral("?v=") + QString::fromLatin1(hash.toHex().left(16));
-    };
-    const QString script = stamped(QStringLiteral("vantrel.js"));
-    const QString module = stamped(QStringLiteral("vantrel.wasm"));
+    const QByteArray bytes = ReadFile(kSite.filePath(QStringLiteral("vantrel.js")));
+    const QString script = QStringLiteral("vantrel.js?v=")
+                           + QString::fromLatin1(
+                               QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
 
     std::vector<QString> sources;
     for (const Attributes& tag : Tags(Page(), QStringLiteral("script")))
         if (tag.count(QStringLiteral("src")) != 0)
             sources.push_back(tag.at(QStringLiteral("src")));
     EXPECT_EQ(sources, std::vector<QString>{script});
-    const std::vector<Attributes> preloads = Links(QStringLiteral("preload"));
-    ASSERT_EQ(preloads.size(), 1u);
-    EXPECT_EQ(preloads[0].at(QStringLiteral("href")), module);
-    EXPECT_EQ(preloads[0].at(QStringLiteral("as")), QStringLiteral("fetch"));
-    // The boot script's fetch (no-cors, with credentials) is its twin only without crossorigin.
-    EXPECT_EQ(preloads[0].count(QStringLiteral("crossorigin")), 0u);
+    EXPECT_TRUE(Links(QStringLiteral("preload")).empty()) << "a preload of a file the page no longer asks for";
+
+    // The module, first in the script, is the one this build compiled.
+    const QRegularExpressionMatch carried = QRegularExpression(
+                                                QStringLiteral("^var vantrelModule = \"([A-Za-z0-9+/=]+)\";\n"))
+                                                .match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(carried.hasMatch()) << "vantrel.js does not start with its module";
+    const QByteArray module = QByteArray::fromBase64(carried.captured(1).toLatin1(),
+                                                     QByteArray::AbortOnBase64DecodingErrors);
+    EXPECT_TRUE(module.startsWith(QByteArray("\0asm\1\0\0\0", 8))) << "not a WebAssembly module";
+    EXPECT_EQ(module, ReadFile(QStringLiteral(VANTREL_WEB_MODULE)));
+    EXPECT_FALSE(kSite.exists(QStringLiteral("vantrel.wasm"))) << "a module file no page asks for";
 
     const QString worker = QString::fromUtf8(ReadFile(kSite.filePath(QStringLiteral("sw.js"))));
-    for (const QString& name : {script, module})
-        EXPECT_TRUE(worker.contains(QLatin1Char('\'') + name + QLatin1Char('\'')))
-            << name.toStdString() << " is not kept";
-    for (const char* bare : {"'vantrel.js'", "'vantrel.wasm'"})
-        EXPECT_FALSE(worker.contains(QLatin1String(bare))) << bare << " is kept under a name no page asks for";
+    EXPECT_TRUE(worker.contains(QLatin1Char('\'') + script + QLatin1Char('\''))) << "the script is not kept";
+    EXPECT_FALSE(worker.contains(QLatin1String("'vantrel.js'"))) << "the script is kept under a name no page asks for";
+    EXPECT_FALSE(worker.contains(QLatin1String("vantrel.wasm")));
 }
 
 TEST(Manifest, NamesTheProgramFromDesign)
