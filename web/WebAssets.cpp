@@ -11,7 +11,7 @@ std::vector<std::uint8_t> DecodeIndices(const PictureData& picture)
     const std::size_t size = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     std::vector<std::uint8_t> indices;
     indices.reserve(size);
-    for (int r = 0; r < picture.runCount; ++r) {
+    for (std::size_t r = 0; r < static_cast<std::size_t>(picture.runCount); ++r) {
         const std::uint8_t length = picture.runs[2 * r];
         if (indices.size() + length > size)
             return {};

@@ -27,8 +27,9 @@ TEST(PackedPanel, DecodesToTheGeneratedPicture)
     int wrong = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const std::uint8_t* c = kPanelPicture.palette
-                                    + 3 * indices[static_cast<std::size_t>(y * picture.width() + x)];
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width())
+                                   + static_cast<std::size_t>(x);
+            const std::uint8_t* c = kPanelPicture.palette + std::size_t{3} * indices[at];
             const QRgb want = picture.pixel(x, y);
             if (c[0] != qRed(want) || c[1] != qGreen(want) || c[2] != qBlue(want)) {
                 EXPECT_LT(++wrong, 5) << "pixel " << x << ',' << y;
