@@ -40,4 +40,35 @@ s.run('boxes', async ({ context, url }) => {
   await page.waitForFunction(() => document.querySelectorAll('.overlay [role=alertdialog]').length === 1);
   near(await boxSize(page, '.message'), MESSAGE, 'message');
   assert.deepEqual(page.errors, []);
+
+  // A box opened before its faces are in (here they come 1.5 s late) shows
+  // once they are, at its size, with the focus on OK: nothing in it moves.
+  await s.part('faces held back', ['chromium'], 'holding a file back needs request interception, and only ' +
+               'Chromium reports layout-shift entries', async () => {
+    const slow = await s.launch([], { viewport: { width: 500, height: 700 }, serviceWorkers: 'block' });
+    try {
+      const late = await s.openGame(slow, url, {
+        beforeLoad: async (p) => {
+          await p.route('**/*.woff2', async (route) => { await new Promise((r) => setTimeout(r, 1500)); await route.continue(); });
+          await p.addInitScript(() => {
+            window.shifts = 0;
+            new PerformanceObserver((list) => { for (const e of list.getEntries()) window.shifts += e.value; })
+              .observe({ type: 'layout-shift', buffered: true });
+          });
+        },
+      });
+      await late.keyboard.press('End');
+      await late.waitForFunction(() => {
+        const layer = document.querySelector('.overlay');
+        return layer && getComputedStyle(layer).visibility === 'visible';
+      }, null, { timeout: 10000 });
+      near(await boxSize(late, '.about'), ABOUT, 'About, shown');
+      assert.equal(await late.evaluate(() => document.activeElement.textContent), 'OK');
+      await late.waitForTimeout(1000);
+      assert.equal(await late.evaluate(() => window.shifts), 0, 'layout shift');
+      near(await boxSize(late, '.about'), ABOUT, 'About, a second on');
+    } finally {
+      await slow.close();
+    }
+  });
 }, { browser: { viewport: { width: 500, height: 700 } } });

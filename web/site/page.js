@@ -210,8 +210,23 @@ var Module = {
     if (content !== undefined) e.textContent = content;
     return e;
   }
-  // A box takes the focus (its OK) and gives it back, when it closes, to
-  // where it was when the box opened.
+  // The faces of a box's text, loaded: they are asked for after the first
+  // paint, but a box may open sooner, or the network be slow. At most the 3 s
+  // a browser itself hides text while its face is on the way.
+  function facesOf(layer) {
+    if (!document.fonts || !document.fonts.load) return Promise.resolve();
+    const fonts = new Set();
+    for (const e of layer.querySelectorAll('*')) {
+      const c = getComputedStyle(e);
+      fonts.add(c.fontStyle + ' ' + c.fontWeight + ' ' + c.fontSize + ' ' + c.fontFamily);
+    }
+    const loads = Array.from(fonts, function (font) { return document.fonts.load(font).catch(function () {}); });
+    return Promise.race([Promise.all(loads), new Promise(function (done) { setTimeout(done, 3000); })]);
+  }
+  // A box is shown once its faces are in (text that changed face on screen
+  // would move the box), within the same frame when they already are. It
+  // takes the focus (its OK) and gives it back, when it closes, to where it
+  // was when the box opened.
   function overlay(box, dialog, okText) {
     const layer = element('div', { class: 'overlay' });
     layer.appendChild(dialog);
@@ -221,9 +236,14 @@ var Module = {
     buttons.appendChild(ok);
     dialog.appendChild(buttons);
     layer.returnFocus = document.activeElement;
+    layer.style.visibility = 'hidden';
     boxes.appendChild(layer);
     open.set(box, layer);
-    ok.focus();
+    facesOf(layer).then(function () {
+      if (open.get(box) !== layer) return;
+      layer.style.visibility = '';
+      if (Array.from(open.values()).pop() === layer) ok.focus();
+    });
   }
   // Tab and Shift+Tab go round the box on top: its links and its OK.
   function keepFocusIn(layer, e) {
