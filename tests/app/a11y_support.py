@@ -3,7 +3,7 @@ program on it with accessibility on, and a client that does what a screen
 reader does: reads the tree, listens for events and uses the actions. Also
 the panel's pixels as the X server shows them, and real clicks and keys.
 
-Run on a private X server (xvfb-run). Import this module before pyatspi:
+Run on a private X server (tests/support/with-x-server). Import this module before pyatspi:
 the bus must exist before the client library looks for it.
 """
 

@@ -34,15 +34,19 @@ if grep -Ei '(^|[: ])(warning|error)[: ]' "$work/install.log"; then fail "the in
 mapfile -t files < <(dpkg -L vantrel)
 echo "installed ${#files[@]} paths"
 
-# Started as a menu entry starts it: the installed program, a new home.
+# Started as a menu entry starts it: the installed program, a new home, on
+# an X server of its own. The window may take a while on a busy machine; the
+# loop ends as soon as it shows.
 mkdir -m 700 "$work/home"
-HOME=$work/home XDG_CONFIG_HOME= xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+HOME=$work/home XDG_CONFIG_HOME= "$(dirname "$0")/../support/with-x-server" -s "-screen 0 800x600x24 -nolisten tcp" bash -c '
   /usr/games/vantrel & pid=$!
-  for _ in $(seq 150); do
-    xwininfo -root -tree | grep -q "\"Vantrel\"" && break
+  end=$((SECONDS + 60))
+  until xwininfo -root -tree | grep -q "\"Vantrel\""; do
+    if [ $SECONDS -ge $end ] || ! kill -0 $pid 2>/dev/null; then
+      kill -9 $pid 2>/dev/null; echo "no window"; exit 1
+    fi
     sleep 0.1
   done
-  xwininfo -root -tree | grep "\"Vantrel\"" || { kill -9 $pid; echo "no window"; exit 1; }
   kill -TERM $pid
   wait $pid' || fail "the installed game did not show its window and end on SIGTERM"
 [ -s "$work/home/.config/Brennow/Vantrel.conf" ] || fail "the game did not save its place when it ended"
