@@ -6,6 +6,7 @@
 // (no sound device, no session bus) are shown with VANTREL_WEBKIT_LOG=1.
 'use strict';
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
 const net = require('node:net');
 const { Builder } = require('selenium-webdriver');
 const { Origin } = require('selenium-webdriver/lib/input');
@@ -84,12 +85,36 @@ function focusWindow(display) {
   });
 }
 
-async function waitForDriver(url, child) {
-  for (let i = 0; i < 200; i++) {
-    if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited (${child.exitCode})`);
+// Whether a socket listening on the port is one of the process's own: a port
+// found free can be taken by another program before the driver binds it, and
+// an answer on it would then come from that program.
+function listensOn(pid, port) {
+  const hex = port.toString(16).toUpperCase().padStart(4, '0');
+  const inodes = new Set();
+  for (const table of ['/proc/net/tcp', '/proc/net/tcp6']) {
+    let text = '';
+    try { text = fs.readFileSync(table, 'utf8'); } catch (e) { continue; }
+    for (const line of text.split('\n').slice(1)) {
+      const f = line.trim().split(/\s+/);
+      if (f.length > 9 && f[1].endsWith(`:${hex}`) && f[3] === '0A') inodes.add(f[9]);
+    }
+  }
+  let fds = [];
+  try { fds = fs.readdirSync(`/proc/${pid}/fd`); } catch (e) { return false; }
+  return fds.some((fd) => {
+    try { return inodes.has(/^socket:\[(\d+)\]$/.exec(fs.readlinkSync(`/proc/${pid}/fd/${fd}`))?.[1]); } catch (e) { return false; }
+  });
+}
+
+// Waits until the driver answers on its own port; false when it ended first
+// (its port was taken meanwhile). A loaded machine may take a while.
+async function waitForDriver(url, port, child) {
+  const deadline = Date.now() + 60000;
+  while (Date.now() < deadline) {
+    if (child.exitCode !== null || child.signalCode !== null) return false;
     try {
       const r = await fetch(`${url}/status`);
-      if (r.ok) return;
+      if (r.ok && listensOn(child.pid, port)) return true;
     } catch (e) { /* not listening yet */ }
     await new Promise((resolve) => setTimeout(resolve, 25));
   }
@@ -215,16 +240,30 @@ async function launch(options = {}) {
   running.add(stop);
   const x = await startXvfb();
   children.push(x.process);
-  const port = await freePort();
-  const server = spawn(driverPath, [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: x.display, GDK_SCALE: String(scale), GDK_DPI_SCALE: '1' },
-    stdio: ['ignore', 'ignore', process.env.VANTREL_WEBKIT_LOG ? 'inherit' : 'ignore'],
-  });
-  children.push(server);
-  const url = `http://127.0.0.1:${port}`;
+  let port, server, url;
+  for (let attempt = 1; ; attempt++) {
+    port = await freePort();
+    server = spawn(driverPath, [`--port=${port}`], {
+      env: { ...process.env, DISPLAY: x.display, GDK_SCALE: String(scale), GDK_DPI_SCALE: '1' },
+      stdio: ['ignore', 'ignore', process.env.VANTREL_WEBKIT_LOG ? 'inherit' : 'ignore'],
+    });
+    children.push(server);
+    url = `http://127.0.0.1:${port}`;
+    try {
+      if (await waitForDriver(url, port, server)) break;
+    } catch (e) {
+      stop();
+      running.delete(stop);
+      throw e;
+    }
+    if (attempt === 5) {
+      stop();
+      running.delete(stop);
+      throw new Error(`WebKitWebDriver ended before it answered, ${attempt} times (exit ${server.exitCode})`);
+    }
+  }
   let driver;
   try {
-    await waitForDriver(url, server);
     driver = await new Builder().usingServer(url).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: browserPath, args: ['--automation'] },
