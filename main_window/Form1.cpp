@@ -34,7 +34,7 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       controller_(*this, random_, *timer1_, [this](const std::string& text) { return display_.LevelWidth(text); }),
       display_(controller_.State(), assets::PanelPicture(), assets::DocumentIcon(),
                [this](const QRect& box) { update(box); }),
-      announcer_(*this, display_)
+      announcer_(*this, display_, controller_.Focus())
 {
     InstallPanelAccessibility();
     setWindowTitle(QString::fromLatin1(design::kTitle.data(), static_cast<qsizetype>(design::kTitle.size())));
@@ -69,6 +69,9 @@ void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     display_.Paint(painter);
+    // The keyboard's focus ring, over the panel's own pixels.
+    if (const std::optional<panel::Box> ring = controller_.Focus().Ring())
+        PaintFocusRing(painter, *ring);
     painted_ = true;
     AnnounceArrival();
 }
@@ -134,7 +137,15 @@ const QCursor& Form1::HandCursor()
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    controller_.Key(CommandForKey(event->key(), event->modifiers().testFlag(Qt::KeypadModifier)));
+    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    if (const std::optional<FocusKey> focusKey = FocusKeyFor(event->key(), event->modifiers(), keypad)) {
+        if (focusKey->press)
+            controller_.PressFocused();
+        else
+            controller_.MoveFocus(focusKey->move);
+    } else {
+        controller_.Key(CommandForKey(event->key(), keypad));
+    }
     event->accept();
 }
 

@@ -55,6 +55,8 @@ public:
     bool CountdownTimerActive() const { return timer1_->Active(); }
     // Whether the NEXT LEVEL cover currently shows the hand pointer.
     bool CoverPointerIsHand() const { return controller_.CoverPointerIsHand(); }
+    // The keyboard's focus on the panel.
+    const PanelFocus& Focus() const { return controller_.Focus(); }
 
     // An element pressed through assistive technology: as a click on it.
     void Press(const PanelElement& element) { controller_.Activate(element); }

@@ -1,7 +1,5 @@
 #include "main_window/InputMap.h"
 
-#include <QtCore/qnamespace.h>
-
 namespace vantrel {
 
 KeyCommand CommandForKey(int key, bool keypad)
@@ -19,6 +17,35 @@ KeyCommand CommandForKey(int key, bool keypad)
         return CommandFor(CommandKey::Underscore, keypad);
     default:
         return KeyCommand::None;
+    }
+}
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+std::optional<FocusKey> FocusKeyFor(int key, Qt::KeyboardModifiers modifiers, bool keypad)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+        return FocusKey{false, modifiers.testFlag(Qt::ShiftModifier) ? FocusMove::Previous : FocusMove::Next};
+    case Qt::Key_Backtab:
+        return FocusKey{false, FocusMove::Previous};
+    case Qt::Key_Left:
+        return FocusKey{false, FocusMove::Left};
+    case Qt::Key_Right:
+        return FocusKey{false, FocusMove::Right};
+    case Qt::Key_Up:
+        return FocusKey{false, FocusMove::Up};
+    case Qt::Key_Down:
+        return FocusKey{false, FocusMove::Down};
+    case Qt::Key_Space:
+        return keypad ? std::nullopt : std::optional<FocusKey>(FocusKey{true, FocusMove::Next});
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FocusKey{true, FocusMove::Next};
+    default:
+        return std::nullopt;
     }
 }
 

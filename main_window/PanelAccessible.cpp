@@ -47,6 +47,11 @@ PanelElement ElementOf(int index)
     return {};
 }
 
+bool HasKeyboardFocus(const Form1* form, const PanelElement& element)
+{
+    return element.kind != PanelElement::None && form->hasFocus() && form->Focus().Focused() == element;
+}
+
 QAccessibleInterface* PanelFactory(const QString& classname, QObject* object)
 {
     if (classname == QLatin1StringView(Form1::staticMetaObject.className()))
@@ -159,6 +164,10 @@ QAccessible::State PanelPartAccessible::state() const
     }
     if (index_ == kNextLevel)
         s.disabled = !form_->Display().NextLevelArmed();
+    if (IsButton()) {
+        s.focusable = true;
+        s.focused = HasKeyboardFocus(form_.data(), ElementOf(index_));
+    }
     return s;
 }
 
@@ -268,6 +277,29 @@ QAccessibleInterface* PanelAccessible::childAt(int x, int y) const
             return part;
     }
     return nullptr;
+}
+
+QAccessibleInterface* PanelAccessible::focusChild() const
+{
+    const PanelElement focused = Form()->Focus().Focused();
+    if (!HasKeyboardFocus(Form(), focused))
+        return nullptr;
+    return Part(PartIndexOf(focused));
+}
+
+int PartIndexOf(const PanelElement& element)
+{
+    switch (element.kind) {
+    case PanelElement::Key:
+        return KeyIndex(element.key);
+    case PanelElement::Cover:
+        return kNextLevel;
+    case PanelElement::Icon:
+        return kAboutIcon;
+    case PanelElement::None:
+        break;
+    }
+    return -1;
 }
 
 void InstallPanelAccessibility()

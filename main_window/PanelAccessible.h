@@ -6,6 +6,8 @@
 // life of the window; the banner, present only while it is shown, comes last
 // so that it moves no other index.
 
+#include "panel/PanelHitTest.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QRect>
@@ -30,6 +32,9 @@ constexpr int KeyIndex(int k)
     return kFirstKey + k - 1;
 }
 }  // namespace panel_parts
+
+// The child index of a key, NEXT LEVEL or the icon.
+int PartIndexOf(const PanelElement& element);
 
 // One painted element of the panel.
 class PanelPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -77,6 +82,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The element the keyboard's focus is on, while the window has the focus.
+    QAccessibleInterface* focusChild() const override;
 
     // The element at a child index, the banner included while it is hidden.
     PanelPartAccessible* Part(int index) const;

@@ -27,15 +27,17 @@ void SendStateChange(QAccessibleInterface* part, void (*mark)(QAccessible::State
 
 }  // namespace
 
-PanelAnnouncer::PanelAnnouncer(QWidget& form, const PanelDisplay& display)
+PanelAnnouncer::PanelAnnouncer(QWidget& form, const PanelDisplay& display, const PanelFocus& focus)
     : form_(form),
       display_(display),
-      told_(Read(display))
+      focus_(focus),
+      told_(Read())
 {
 }
 
-PanelAnnouncer::Shown PanelAnnouncer::Read(const PanelDisplay& display)
+PanelAnnouncer::Shown PanelAnnouncer::Read() const
 {
+    const PanelDisplay& display = display_;
     Shown shown;
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
         shown.lit[static_cast<std::size_t>(k - 1)] = display.LightVisible(k);
@@ -44,12 +46,13 @@ PanelAnnouncer::Shown PanelAnnouncer::Read(const PanelDisplay& display)
     shown.status = display.StatusText();
     shown.banner = display.BannerVisible();
     shown.armed = display.NextLevelArmed();
+    shown.focused = focus_.Focused();
     return shown;
 }
 
 void PanelAnnouncer::Announce()
 {
-    Shown now = Read(display_);
+    Shown now = Read();
     if (now == told_)
         return;
     const Shown before = std::exchange(told_, std::move(now));
@@ -76,6 +79,15 @@ void PanelAnnouncer::Tell(const Shown& before, const Shown& now)
         Send(panel->Part(kLockStatus), QAccessible::NameChanged);
     if (before.armed != now.armed)
         SendStateChange(panel->Part(kNextLevel), [](QAccessible::State& s) { s.disabled = true; });
+    if (!(before.focused == now.focused)) {
+        if (before.focused.kind != PanelElement::None)
+            SendStateChange(panel->Part(PartIndexOf(before.focused)), [](QAccessible::State& s) { s.focused = true; });
+        if (now.focused.kind != PanelElement::None) {
+            QAccessibleInterface* part = panel->Part(PartIndexOf(now.focused));
+            SendStateChange(part, [](QAccessible::State& s) { s.focused = true; });
+            Send(part, QAccessible::Focus);
+        }
+    }
     if (before.banner != now.banner) {
         QAccessibleInterface* banner = panel->Part(kBanner);
         if (now.banner) {

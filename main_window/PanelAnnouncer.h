@@ -5,10 +5,12 @@
 // told, and sends Qt's accessibility events for the difference: a key's
 // checked state when its latch lights or darkens, a new name for the level,
 // the countdown and the lock display, NEXT LEVEL becoming available or not,
-// and the banner coming and going. While no assistive technology listens
-// nothing is built or sent.
+// the banner coming and going, and the keyboard's focus moving to another
+// element, so that a screen reader follows it. While no assistive technology
+// listens nothing is built or sent.
 
 #include "core/LatchBoard.h"
+#include "panel/PanelFocus.h"
 
 #include <QString>
 
@@ -22,7 +24,7 @@ class PanelDisplay;
 
 class PanelAnnouncer {
 public:
-    PanelAnnouncer(QWidget& form, const PanelDisplay& display);
+    PanelAnnouncer(QWidget& form, const PanelDisplay& display, const PanelFocus& focus);
 
     void Announce();
 
@@ -34,13 +36,15 @@ private:
         QString status;
         bool banner = false;
         bool armed = false;
+        PanelElement focused;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
-    static Shown Read(const PanelDisplay& display);
+    Shown Read() const;
     void Tell(const Shown& before, const Shown& now);
 
     QWidget& form_;
     const PanelDisplay& display_;
+    const PanelFocus& focus_;
     Shown told_;
 };
 

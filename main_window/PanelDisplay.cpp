@@ -72,6 +72,16 @@ PanelDisplay::PanelDisplay(const PanelState& state, const QImage& picture, const
     levelPicture_ = levelFont_.Picture(LevelText(), ToColour(panel::kCountdownGreen));
 }
 
+void PaintFocusRing(QPainter& painter, const panel::Box& ring)
+{
+    const QColor colour = ToColour(panel::kFocusRing);
+    const int w = panel::kFocusRingWidth;
+    painter.fillRect(ring.x, ring.y, ring.w, w, colour);
+    painter.fillRect(ring.x, ring.bottom() - w + 1, ring.w, w, colour);
+    painter.fillRect(ring.x, ring.y + w, w, ring.h - 2 * w, colour);
+    painter.fillRect(ring.right() - w + 1, ring.y + w, w, ring.h - 2 * w, colour);
+}
+
 void PanelDisplay::Changed(const PanelState::Boxes& boxes, int changes)
 {
     if (changes & kLevelChanged)

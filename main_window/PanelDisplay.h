@@ -28,6 +28,10 @@ class QPainter;
 
 namespace vantrel {
 
+// The keyboard's focus ring: a frame of the ring's width along the inside of
+// `ring`, over whatever the panel shows there.
+void PaintFocusRing(QPainter& painter, const panel::Box& ring);
+
 class PanelDisplay {
 public:
     using Invalidate = std::function<void(const QRect&)>;

@@ -13,6 +13,8 @@ enum PanelChange : int {
     kBannerChanged = 16,
     kArmedChanged = 32,
     kEverythingChanged = 63,
+    // Not what the panel shows: the keyboard's focus ring over it moved.
+    kFocusChanged = 64,
 };
 
 }  // namespace vantrel

@@ -19,6 +19,10 @@ PanelController::PanelController(PanelFrontEnd& frontEnd, RandomSource& random, 
 
 void PanelController::PointerDown(double x, double y, int clicks)
 {
+    // A press of the mouse takes the keyboard's focus away.
+    const std::optional<panel::Box> ring = focus_.Ring();
+    if (TakesInput() && focus_.Clear())
+        FocusChanged(ring);
     pressStarted_ = TakesInput() && clicks % 2 == 1;
     pressed_ = pressStarted_ ? ElementAtPosition(x, y) : PanelElement{};
 }
@@ -76,6 +80,22 @@ void PanelController::Key(KeyCommand command)
     }
 }
 
+bool PanelController::MoveFocus(FocusMove move)
+{
+    if (!TakesInput())
+        return false;
+    const std::optional<panel::Box> ring = focus_.Ring();
+    if (focus_.Move(move, state_.NextLevelArmed()))
+        FocusChanged(ring);
+    return true;
+}
+
+void PanelController::PressFocused()
+{
+    if (TakesInput())
+        Press(focus_.Focused());
+}
+
 void PanelController::Tick()
 {
     if (ticks_.Active())
@@ -114,6 +134,16 @@ void PanelController::Changed(const PanelState::Boxes& boxes, int change)
         frontEnd_.Repaint(boxes, change);
 }
 
+void PanelController::FocusChanged(const std::optional<panel::Box>& before)
+{
+    PanelState::Boxes boxes;
+    if (before)
+        boxes.push_back(*before);
+    if (const std::optional<panel::Box> now = focus_.Ring())
+        boxes.push_back(*now);
+    Changed(boxes, kFocusChanged);
+}
+
 void PanelController::ShowLatches(const LatchBoard& board)
 {
     Changed(state_.SetLatches(board), kLightsChanged);
@@ -142,6 +172,9 @@ void PanelController::ShowAccessBanner(bool visible)
 void PanelController::ShowNextLevelArmed(bool armed)
 {
     Changed(state_.SetNextLevelArmed(armed), kArmedChanged);
+    const std::optional<panel::Box> ring = focus_.Ring();
+    if (!armed && focus_.Disarmed())
+        FocusChanged(ring);
 }
 
 // Timer1 keeps its 1000 ms; enabling it while it runs does not restart its

@@ -17,10 +17,13 @@
 #include "core/HostView.h"
 #include "core/RandomSource.h"
 #include "panel/KeyCommands.h"
+#include "panel/PanelFocus.h"
 #include "panel/PanelFrontEnd.h"
 #include "panel/PanelHitTest.h"
 #include "panel/PanelState.h"
 #include "panel/TickSource.h"
+
+#include <optional>
 
 namespace vantrel {
 
@@ -42,6 +45,12 @@ public:
     // An element pressed through assistive technology or the keyboard's focus.
     void Activate(const PanelElement& element);
     void Key(KeyCommand command);
+    // The keyboard's focus (Tab, Shift+Tab, the arrows); true when the key
+    // was the panel's to take. Space and Enter press the focused element as
+    // a click does; before the first Tab nothing has the focus and they do
+    // nothing.
+    bool MoveFocus(FocusMove move);
+    void PressFocused();
     // A tick of the countdown's timer; one that was on its way when the
     // timer stopped is none.
     void Tick();
@@ -56,11 +65,14 @@ public:
     HostView& View() { return *this; }
     const PanelState& State() const { return state_; }
     bool CoverPointerIsHand() const { return coverHand_; }
+    const PanelFocus& Focus() const { return focus_; }
 
 private:
     void Press(const PanelElement& element);
     bool TakesInput() const { return !modal_; }
     void Changed(const PanelState::Boxes& boxes, int change);
+    // The ring's old and new places are repainted when the focus moved.
+    void FocusChanged(const std::optional<panel::Box>& before);
 
     void ShowLatches(const LatchBoard& board) override;
     void ShowLevel(const std::string& text) override;
@@ -77,6 +89,7 @@ private:
     PanelFrontEnd& frontEnd_;
     TickSource& ticks_;
     PanelState state_;
+    PanelFocus focus_;
     GameSession session_;
     PanelElement pressed_;  // where a click started, if on an element
     bool pressStarted_ = false;

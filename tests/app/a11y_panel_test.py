@@ -125,9 +125,10 @@ class Panel(unittest.TestCase):
         for i, part in enumerate(parts):
             with self.subTest(part=part.name):
                 states = self.reader.states(part)
-                self.assertNotIn("focusable", states, "the window keeps the keyboard to itself")
-                self.assertIn("showing", states)
                 buttons = i >= s.FIRST_KEY
+                self.assertEqual("focusable" in states, buttons, "the buttons take the keyboard's focus, the texts not")
+                self.assertNotIn("focused", states, "nothing has the focus before the first Tab")
+                self.assertIn("showing", states)
                 self.assertEqual(self.reader.actions(part), ["Press"] if buttons else [])
                 self.assertEqual("enabled" in states, i != s.NEXT_LEVEL, "NEXT LEVEL is unavailable")
 
