@@ -83,22 +83,13 @@ void QtHostServices::PumpEvents()
 {
     if (!QCoreApplication::instance())
         return;
-    // Every waiting click runs nested in here and pumps again itself, so a
-    // pile of queued input would nest without end and exhaust the stack.
-    // Past kMaxPumpDepth the pump still repaints and runs timers, but leaves
-    // input waiting, in order, for a shallower pump or the main loop.
-    if (pumpDepth_ >= kMaxPumpDepth) {
+    // Past the nesting limit the pump still repaints and runs timers, but
+    // leaves input waiting, in order, for a shallower pump or the main loop.
+    const PumpNesting::Scope pump(pumps_);
+    if (!pump.TakesInput()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kPumpLimitMs);
         return;
     }
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d)
-            : depth(++d)
-        {
-        }
-        ~Depth() { --depth; }
-    } nested(pumpDepth_);
     // A round trip to the window system first: input it has already queued
     // for us (a click, a close request) is then on our side and runs below.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

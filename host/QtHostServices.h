@@ -12,6 +12,7 @@
 #include "host/HostServices.h"
 #include "host/QtSettingsStore.h"
 #include "host/SoundPlayer.h"
+#include "panel/PumpNesting.h"
 
 namespace vantrel {
 
@@ -49,8 +50,8 @@ public:
     void Beep() override;
     // Syncs with the window system, then runs the posted events, due timers
     // and waiting input and repaints until none is left (for at most
-    // kPumpLimitMs), then returns. Nested deeper than kMaxPumpDepth it runs
-    // all but input, which waits its turn.
+    // kPumpLimitMs), then returns. Nested deeper than PumpNesting allows it
+    // runs all but input, which waits its turn.
     void PumpEvents() override;
     // `name` is looked up ignoring case among the resources in the folder
     // `module`; kSndResource must be among the flags. The sound starts
@@ -78,15 +79,11 @@ public:
     void PreloadSounds();
 
     static constexpr int kPumpLimitMs = 100;
-    // How deep pumps nest and still run input. A player's own clicks nest a
-    // level or two; 16 is far beyond what a hand reaches, and far below what
-    // the stack holds (a nested key press costs a few kB of it).
-    static constexpr int kMaxPumpDepth = 16;
 
 private:
     QtSettingsStore settings_;
     SoundPlayer sounds_;
-    int pumpDepth_ = 0;  // pumps running now, one inside the other
+    PumpNesting pumps_;
 };
 
 }  // namespace vantrel
