@@ -2,14 +2,15 @@
 
 // The web edition's order of events, in plain C++ (built natively for the
 // tests as well as for the page). Every input the page receives -- a click,
-// a key, a countdown tick, the closing of a box -- is posted here in the
-// order it arrived. When no event is running it runs at once. While one runs
-// (the page's one thread is then inside the core, or the core is inside a
-// pump or a modal box), it waits. A pump runs, in arrival order and each to
+// a key, the closing of a box -- and every countdown tick is posted here in
+// the order it arrived. When no event is running it runs at once. While one
+// runs (the page's one thread is then inside the core, or the core is inside
+// a pump or a modal box), it waits. A pump runs, in arrival order and each to
 // its end, exactly the events that arrived before the pump began; those that
 // arrive during it wait for a later pump or for the end of the running event.
 // Nested pumps take from the same queue, so events always start in the order
-// they arrived.
+// they arrived. A pump nested too deep to take input (panel/PumpNesting.h)
+// runs only the ticks among them: input keeps its order and waits.
 
 #include <cstdint>
 #include <deque>
@@ -21,9 +22,13 @@ namespace vantrel::web {
 class EventQueue {
 public:
     using Event = std::function<void()>;
+    enum class Kind { Input, Tick };
 
-    // An input has arrived: it waits behind those that came before it.
-    void Post(Event event) { waiting_.push_back({next_++, std::move(event)}); }
+    // An event has arrived: it waits behind those that came before it.
+    void Post(Event event, Kind kind = Kind::Input)
+    {
+        (kind == Kind::Tick ? ticks_ : inputs_).push_back({next_++, std::move(event)});
+    }
 
     // Runs the waiting events one after another until none is left. The top
     // level of the page calls this after posting an input; it does nothing
@@ -33,41 +38,56 @@ public:
     {
         if (depth_ > 0)
             return;
-        while (!waiting_.empty())
-            RunFront();
+        while (Waiting() > 0)
+            Run(Oldest());
     }
 
     // The pump: runs the events that arrived before this call, in order.
     void RunWaiting()
     {
         const std::uint64_t limit = next_;
-        while (!waiting_.empty() && waiting_.front().seq < limit)
-            RunFront();
+        while (Waiting() > 0 && Oldest().front().seq < limit)
+            Run(Oldest());
+    }
+
+    // A pump that takes no input: runs the ticks that arrived before this
+    // call, in order, past the input that waits.
+    void RunWaitingTicks()
+    {
+        const std::uint64_t limit = next_;
+        while (!ticks_.empty() && ticks_.front().seq < limit)
+            Run(ticks_);
     }
 
     bool Running() const { return depth_ > 0; }
-    std::size_t Waiting() const { return waiting_.size(); }
-    std::uint64_t NextSequence() const { return next_; }
-    std::uint64_t FrontSequence() const { return waiting_.empty() ? next_ : waiting_.front().seq; }
+    std::size_t Waiting() const { return inputs_.size() + ticks_.size(); }
+    std::size_t WaitingInput() const { return inputs_.size(); }
 
 private:
     struct Entry {
         std::uint64_t seq;
         Event event;
     };
+    using Line = std::deque<Entry>;
 
-    void RunFront()
+    // The line whose front arrived first (one of them is not empty).
+    Line& Oldest()
     {
-        Entry entry = std::move(waiting_.front());
-        waiting_.pop_front();
-        Run(entry.event);
+        if (ticks_.empty())
+            return inputs_;
+        if (inputs_.empty())
+            return ticks_;
+        return ticks_.front().seq < inputs_.front().seq ? ticks_ : inputs_;
     }
 
-    void Run(const Event& event)
+    // Takes the front of `line` and runs it.
+    void Run(Line& line)
     {
+        Entry entry = std::move(line.front());
+        line.pop_front();
         ++depth_;
         try {
-            event();
+            entry.event();
         } catch (...) {
             --depth_;
             throw;
@@ -75,7 +95,8 @@ private:
         --depth_;
     }
 
-    std::deque<Entry> waiting_;
+    Line inputs_;
+    Line ticks_;
     std::uint64_t next_ = 0;
     int depth_ = 0;
 };

@@ -47,12 +47,14 @@ void WebHost::Load()
 // changed reaches the canvas at its end.
 
 template <typename Input>
-void WebHost::PostInput(Input input)
+void WebHost::PostInput(Input input, EventQueue::Kind kind)
 {
-    queue_.Post([this, input] {
-        input(controller_);
-        Present();
-    });
+    queue_.Post(
+        [this, input] {
+            input(controller_);
+            Present();
+        },
+        kind);
 }
 
 void WebHost::PostPointerDown(double x, double y, int clicks)
@@ -87,7 +89,7 @@ void WebHost::PostKey(KeyCommand command)
 
 void WebHost::PostTick()
 {
-    PostInput([](PanelController& c) { c.Tick(); });
+    PostInput([](PanelController& c) { c.Tick(); }, EventQueue::Kind::Tick);
 }
 
 void WebHost::PostCloseBox(int box)
@@ -161,12 +163,17 @@ void WebHost::RunModal(int box)
 }
 
 // The pump: what was marked reaches the canvas, the page runs once and posts
-// the input that waits, and those events run here, each to its end.
+// the input that waits, and those events run here, each to its end. Nested
+// too deep, it runs the ticks alone; the input waits for a shallower pump.
 void WebHost::PumpEvents()
 {
+    const PumpNesting::Scope pump(pumps_);
     Present();
     browser_.Yield();
-    queue_.RunWaiting();
+    if (pump.TakesInput())
+        queue_.RunWaiting();
+    else
+        queue_.RunWaitingTicks();
     Present();
 }
 

@@ -13,6 +13,7 @@
 #include "panel/PanelFrontEnd.h"
 #include "panel/PanelHitTest.h"
 #include "panel/PanelState.h"
+#include "panel/PumpNesting.h"
 #include "panel/TickSource.h"
 #include "web/Browser.h"
 #include "web/EventQueue.h"
@@ -51,6 +52,8 @@ public:
     const PanelState& State() const { return controller_.State(); }
     const PanelRaster& Raster() const { return raster_; }
     const EventQueue& Queue() const { return queue_; }
+    // The pumps running now, one inside the other.
+    int PumpDepth() const { return pumps_.Depth(); }
     bool TimerRunning() const { return ticks_.Active(); }
     int OpenBoxes() const { return static_cast<int>(openBoxes_.size()); }
     int TopBox() const { return openBoxes_.empty() ? 0 : openBoxes_.back(); }
@@ -82,12 +85,15 @@ private:
     void Beep() override { browser_.Beep(); }
     void PumpEvents() override;
 
-    // Posts an input: run when its turn comes, then what it changed is shown.
+    // Posts an input (or a tick): run when its turn comes, then what it
+    // changed is shown.
     template <typename Input>
-    void PostInput(Input input);
+    void PostInput(Input input, EventQueue::Kind kind = EventQueue::Kind::Input);
     void Present();
     // Shows a box and runs the events that come while it is up (the panel
-    // itself takes no input then) until it is closed.
+    // itself takes no input then) until it is closed. Like the desktop's box
+    // with its own event loop, it takes its close however deep the pumps
+    // around it are.
     void RunModal(int box);
 
     Browser& browser_;
@@ -95,6 +101,7 @@ private:
     PanelController controller_;
     PanelRaster raster_;
     EventQueue queue_;
+    PumpNesting pumps_;
     std::vector<panel::Box> dirty_;
     int changes_ = 0;  // PanelChange bits since the last Present
     std::vector<int> openBoxes_;

@@ -1,6 +1,7 @@
 // The web edition's order of events (web/EventQueue.h): input runs at once
 // when nothing runs, waits while something does, and a pump runs exactly
-// what arrived before it, in arrival order.
+// what arrived before it, in arrival order; a pump that takes no input runs
+// the ticks alone and leaves the input waiting in its order.
 
 #include "web/EventQueue.h"
 
@@ -87,6 +88,73 @@ TEST(EventQueueTest, AnEmptyPumpDoesNothing)
     queue.RunAll();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(queue.Running());
+}
+
+TEST(EventQueueTest, APumpWithoutInputRunsTheTicksPastTheWaitingInput)
+{
+    using Kind = EventQueue::Kind;
+    EventQueue queue;
+    std::vector<std::string> ran;
+    const auto note = [&](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    queue.Post([&] {
+        ran.push_back("a start");
+        queue.Post(note("click 1"));
+        queue.Post(note("tick 1"), Kind::Tick);
+        queue.Post(note("key"));
+        queue.Post(note("tick 2"), Kind::Tick);
+        queue.Post(note("click 2"));
+        queue.RunWaitingTicks();
+        EXPECT_EQ(queue.WaitingInput(), 3u);
+        queue.Post(note("tick 3"), Kind::Tick);  // arrives after the pump: not for it
+        queue.RunWaitingTicks();                 // the next one takes it
+        queue.Post(note("tick 4"), Kind::Tick);
+        ran.push_back("a end");
+    });
+    queue.RunAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a start", "tick 1", "tick 2", "tick 3", "a end", "click 1", "key",
+                                             "click 2", "tick 4"}));
+    EXPECT_EQ(queue.Waiting(), 0u);
+}
+
+TEST(EventQueueTest, InputADeepPumpLeftRunsInTheShallowerPumpInArrivalOrder)
+{
+    using Kind = EventQueue::Kind;
+    EventQueue queue;
+    std::vector<std::string> ran;
+    // a pumps; b, c and a tick wait there. b's own pump is too deep for
+    // input: it runs the tick and leaves c, which a's pump runs after b.
+    queue.Post([&] {
+        ran.push_back("a");
+        queue.Post([&] {
+            ran.push_back("b start");
+            queue.RunWaitingTicks();
+            ran.push_back("b end");
+        });
+        queue.Post([&] { ran.push_back("c"); });
+        queue.Post([&] { ran.push_back("tick"); }, Kind::Tick);
+        queue.RunWaiting();
+        ran.push_back("a end");
+    });
+    queue.RunAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b start", "tick", "b end", "c", "a end"}));
+}
+
+TEST(EventQueueTest, EveryPumpTakesTicksAndInputInOneArrivalOrder)
+{
+    using Kind = EventQueue::Kind;
+    EventQueue queue;
+    std::vector<std::string> ran;
+    const auto note = [&](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+    queue.Post([&] {
+        queue.Post(note("tick 1"), Kind::Tick);
+        queue.Post(note("click 1"));
+        queue.Post(note("tick 2"), Kind::Tick);
+        queue.Post(note("tick 3"), Kind::Tick);
+        queue.Post(note("click 2"));
+        queue.RunWaiting();
+    });
+    queue.RunAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick 1", "click 1", "tick 2", "tick 3", "click 2"}));
 }
 
 TEST(EventQueueTest, AnEventThatThrowsLeavesTheQueueUsable)
