@@ -56,7 +56,10 @@ var Module = {
 (function () {
   'use strict';
   const canvas = document.getElementById('panel');
-  const context = canvas.getContext('2d');
+  // Backed by memory, not by the GPU: the panel is written with putImageData
+  // box by box, thousands of times in a burst of queued clicks, which
+  // WebKitGTK's accelerated canvas was seen to crash its web process under.
+  const context = canvas.getContext('2d', { willReadFrequently: true });
   const access = document.getElementById('access');
   const boxes = document.getElementById('boxes');
   let timer = 0;
