@@ -32,7 +32,12 @@ var vantrelIds = @PAGE_IDS@;
 
 var Module = {
   vantrel: null,
-  onRuntimeInitialized: function () { Module.vantrel.start(); },
+  onRuntimeInitialized: function () { Module.vantrel.guard(Module.vantrel.start); },
+  // A module that fails cannot go on: Emscripten's abort, and an error out
+  // of the module's own callbacks (a sleep that wakes), which the glue
+  // hands to quit.
+  onAbort: function (what) { Module.vantrel.fail(what); },
+  quit: function (status, error) { Module.vantrel.fail(error); },
   // Emscripten's glue takes the exports as instantiateWasm returns them, or
   // later through receive. A compiled module is instantiated at once where
   // the engine allows, else in the background as one still compiling.
@@ -48,7 +53,7 @@ var Module = {
     if (instance) return receive(instance) || {};
     Promise.resolve(vantrelCompiling).then(function (module) { return WebAssembly.instantiate(module, imports); })
       .then(function (instance) { receive(instance); })
-      .catch(function (e) { console.error('The game could not start: ' + e); });
+      .catch(function (e) { Module.vantrel.fail(e); });
     return {};
   },
 };
@@ -78,16 +83,49 @@ var Module = {
   Module.vantrel = v;
   window.vantrel = v;  // for the tests and the curious
 
+  // A module that failed (it aborted, trapped, or an error came out of a
+  // call into it) is in no state to go on: the page stops taking input,
+  // closes its boxes and says so, with a button that reloads the page.
+  let failed = false;
+  v.fail = function (error) {
+    if (failed) return;
+    failed = true;
+    v.pending = [];
+    if (timer) { clearInterval(timer); timer = 0; }
+    for (const layer of open.values()) layer.remove();
+    open.clear();
+    document.getElementById('game').inert = true;
+    const notice = document.getElementById('failed');
+    notice.hidden = false;
+    const reload = document.getElementById('reload');
+    reload.addEventListener('click', function () { location.reload(); });
+    reload.focus();
+    console.error('The game stopped: ' + ((error && error.stack) || error));
+  };
+  // Every call into the module from the page's own tasks goes through here.
+  v.guard = function (call) {
+    if (failed) return undefined;
+    try {
+      return call();
+    } catch (e) {
+      v.fail(e);
+      return undefined;
+    }
+  };
+
   // Input: posted in arrival order. While the C++ side runs (inside a pump
   // or a box it gives the page its turn) input is kept here and handed over
   // when the host asks for it (takeInput); otherwise it is posted and run.
   function post(deliver) {
+    if (failed) return;
     if (v.busy) {
       v.pending.push(deliver);
       return;
     }
-    deliver();
-    Module._vantrel_run();
+    v.guard(function () {
+      deliver();
+      Module._vantrel_run();
+    });
   }
   v.takeInput = function () {
     const pending = v.pending;
@@ -449,8 +487,10 @@ var Module = {
     Module._vantrel_start();
     buildAccess();
     vantrelBoot.onFit(function (_, cleared) {
-      placeAccess();
-      if (cleared && v.image) paint(v.image, 0, 0, layout.width, layout.height);
+      v.guard(function () {
+        placeAccess();
+        if (cleared && v.image) paint(v.image, 0, 0, layout.width, layout.height);
+      });
     });
     vantrelBoot.fit();
     v.panelChanged(ids.change.everything);
@@ -481,6 +521,7 @@ var Module = {
     });
     document.addEventListener('pointerdown', function () { keyboardFocus(false); }, true);
     document.addEventListener('keydown', function (e) {
+      if (failed) return;
       audioContext();
       if (e.key === 'Tab' || steps[e.key]) keyboardFocus(true);
       if (open.size) {
@@ -489,7 +530,9 @@ var Module = {
       }
       if (gridKey(e)) return;
       const key = e.key, keypad = e.location === 3 ? 1 : 0;
-      if (Module.ccall('vantrel_key_command', 'number', ['string', 'number'], [key, keypad])) e.preventDefault();
+      if (v.guard(function () { return Module.ccall('vantrel_key_command', 'number', ['string', 'number'], [key, keypad]); })) {
+        e.preventDefault();
+      }
       post(function () { Module.ccall('vantrel_key', null, ['string', 'number'], [key, keypad]); });
     });
   };
