@@ -21,9 +21,9 @@ bool XDo(const QStringList& args)
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), args);
-    if (!xdotool.waitForStarted(5000))
+    if (!xdotool.waitForStarted(kPatientMs))
         return false;
-    const bool ended = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 5000);
+    const bool ended = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kPatientMs);
     return ended && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
@@ -88,6 +88,13 @@ QRect GlobalRect(const QWidget* w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
+QPoint Background(const frmAbout& form)
+{
+    const QPoint p(325, 40);
+    EXPECT_EQ(form.childAt(p), nullptr);
+    return form.mapToGlobal(p);
+}
+
 QPoint GlobalCentre(const QWidget* w)
 {
     return w->mapToGlobal(w->rect().center());
@@ -103,7 +110,7 @@ void WhileOpen(HostServices& host, const std::function<void(frmAbout&)>& body, Q
                 form = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
                 return form && form->isVisible() && form->isActiveWindow();
             },
-            5000);
+            kPatientMs);
         if (!up) {
             ADD_FAILURE() << "the About window did not come up active";
             if (form)
@@ -112,7 +119,13 @@ void WhileOpen(HostServices& host, const std::function<void(frmAbout&)>& body, Q
         }
         // Park the pointer off the window, so the body's first move is a move.
         XDo({"mousemove", "1", "1"});
-        QTest::qWait(50);  // first paint
+        // The first picture is on the screen.
+        if (!QTest::qWaitForWindowExposed(form, kPatientMs)) {
+            ADD_FAILURE() << "the About window was not exposed";
+            form->reject();
+            return;
+        }
+        CatchUp();
         ran = true;
         body(*form);
         if (form && form->isVisible())
@@ -161,7 +174,7 @@ bool EventCounter::MoveOnto(const QPoint& global, const QObject* receiver)
     const int before = moves(receiver);
     if (!XDo({"mousemove", QString::number(global.x()), QString::number(global.y())}))
         return false;
-    return QTest::qWaitFor([&] { return moves(receiver) > before; }, 3000);
+    return QTest::qWaitFor([&] { return moves(receiver) > before; }, kPatientMs);
 }
 
 bool EventCounter::eventFilter(QObject* watched, QEvent* e)

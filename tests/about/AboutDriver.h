@@ -5,6 +5,7 @@
 // and the screen's pixels.
 
 #include "about/frmAbout.h"
+#include "tests/main_window/Waiting.h"
 #include "tests/support/RecordingHostServices.h"
 
 #include <QHash>
@@ -51,6 +52,9 @@ QImage GrabScreen(const QRect& global);
 QColor PixelAt(const QPoint& global);
 
 QRect GlobalRect(const QWidget* w);
+// A point of the window's own background, with no element over it, on the
+// screen.
+QPoint Background(const frmAbout& form);
 QPoint GlobalCentre(const QWidget* w);
 
 // Opens the About window with frmAbout::Open and runs `body` once it is shown

@@ -36,7 +36,7 @@ TEST_P(AboutClose, EndsTheWindow)
     QWidget owner;
     owner.setGeometry(20, 20, 200, 200);
     owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, kPatientMs));
 
     bool closed = false;
     WhileOpen(
@@ -62,7 +62,7 @@ TEST_P(AboutClose, EndsTheWindow)
                 ASSERT_TRUE(RequestClose(&form));
                 break;
             }
-            closed = QTest::qWaitFor([&] { return !form.isVisible(); }, 3000);
+            closed = QTest::qWaitFor([&] { return !form.isVisible(); }, kPatientMs);
         },
         &owner);
     EXPECT_TRUE(closed);
@@ -76,10 +76,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutClose,
 TEST(AboutClose, OtherKeysLeaveItOpen)
 {
     AboutTestHost host;
+    EventCounter events;
     WhileOpen(host, [&](frmAbout& form) {
         for (const char* key : {"a", "End", "plus", "F1"})
             ASSERT_TRUE(PressKey(key));
-        QTest::qWait(100);
+        // The X server hands over its events in order: the keys have been
+        // handled once a pointer move after them arrives.
+        ASSERT_TRUE(events.MoveOnto(Background(form), &form)) << "no move reached the window: did a key close it?";
+        CatchUp();
         EXPECT_TRUE(form.isVisible());
     });
 }
@@ -89,37 +93,41 @@ TEST(AboutModal, ATimerKeepsTickingBehindIt)
     AboutTestHost host;
     QTimer countdown;
     countdown.setInterval(100);
+    // The window is left to its own event loop; Esc comes once the timer has
+    // ticked twice behind it, and no sooner than 400 ms after it came up. A
+    // timer that stood still meanwhile would leave it to the safety's close.
+    QElapsedTimer open;
     int ticksWhileOpen = 0;
+    bool escaped = false;
     QObject::connect(&countdown, &QTimer::timeout, [&] {
-        if (qobject_cast<frmAbout*>(QApplication::activeModalWidget()))
-            ++ticksWhileOpen;
+        if (!qobject_cast<frmAbout*>(QApplication::activeModalWidget()))
+            return;
+        ++ticksWhileOpen;
+        if (!escaped && ticksWhileOpen >= 2 && open.isValid() && open.elapsed() >= 400) {
+            escaped = true;
+            PressKey("Escape");
+        }
     });
     countdown.start();
 
-    // The window is left to its own event loop; Esc comes 400 ms later.
-    QElapsedTimer open;
-    QTimer escape;
-    escape.setSingleShot(true);
-    escape.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&escape, &QTimer::timeout, [] { PressKey("Escape"); });
-    QTimer safety;  // should Esc fail, end the test anyway
+    QTimer safety;  // should the timer stand still or Esc fail, end the test anyway
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, [] {
         if (auto* form = qobject_cast<frmAbout*>(QApplication::activeModalWidget()))
             form->reject();
     });
     QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, kPatientMs))
             ADD_FAILURE() << "the About window did not come up";
         open.start();
-        escape.start(400);
-        safety.start(5000);
+        safety.start(kPatientMs);
     });
     frmAbout::Open(host, nullptr);
     const qint64 openMs = open.elapsed();
     countdown.stop();
 
     EXPECT_TRUE(NoAboutWindowLeft());
+    EXPECT_TRUE(escaped) << "closed by the safety, not by Esc";
     EXPECT_GE(openMs, 400);
     EXPECT_GE(ticksWhileOpen, 2) << "open for " << openMs << " ms";
 }

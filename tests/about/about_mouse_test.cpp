@@ -12,14 +12,6 @@
 namespace vantrel::testing {
 namespace {
 
-// A point of the window's own background, with no element over it.
-QPoint Background(const frmAbout& form)
-{
-    const QPoint p(325, 40);
-    EXPECT_EQ(form.childAt(p), nullptr);
-    return form.mapToGlobal(p);
-}
-
 // Where a move lands and which object is told of it: the element itself, or
 // the window for its background and for the bands and lines it shows through.
 struct Spot {
@@ -104,23 +96,25 @@ TEST(AboutHover, MovesThatChangeNothingRepaintNothing)
         QLabel* link = Link(form, 0);
         const QPoint centre = GlobalCentre(link);
         ASSERT_TRUE(events.MoveOnto(centre, link));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints(link) > 0; }));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints(link) > 0; }, kPatientMs));
+        CatchUp();  // every paint the underline brings
 
+        // Each move has been handled once it is seen; any paint it asked for
+        // has come once the posted paints have run.
         const int paintsUnderlined = events.paints(link);
         for (int dx : {-3, 2, 4})
             ASSERT_TRUE(events.MoveOnto(centre + QPoint(dx, 0), link));
-        QTest::qWait(50);
+        CatchUp();
         EXPECT_EQ(events.paints(link), paintsUnderlined);
 
         ASSERT_TRUE(events.MoveOnto(Background(form), &form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints(link) > paintsUnderlined; }));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints(link) > paintsUnderlined; }, kPatientMs));
+        CatchUp();
         const int paintsPlain = events.paints(link);
         const Spot credit = SpotOn(form, "Label1(1)");
         ASSERT_TRUE(events.MoveOnto(credit.global, credit.receiver));
         ASSERT_TRUE(events.MoveOnto(Background(form) + QPoint(-5, 3), &form));
-        QTest::qWait(50);
+        CatchUp();
         EXPECT_EQ(events.paints(link), paintsPlain);
     });
 }
@@ -159,8 +153,8 @@ TEST_P(AboutClickLink, OpensTheTargetAndReportsFailures)
         // The pointer has moved far from any earlier click: this one is no
         // second click of a double-click.
         ASSERT_TRUE(XDo({"click", "1"}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.log.filter("OpenDocument").isEmpty(); }));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.log.filter("OpenDocument").isEmpty(); }, kPatientMs));
+        CatchUp();  // the rest of the click's work
 
         const QString target = link->property("tag").toString();
         EXPECT_EQ(host.log.filter("OpenDocument"), QStringList{QString("OpenDocument(Open|%1|||3)").arg(target)});
@@ -196,8 +190,8 @@ TEST(AboutClick, AFailingMessageBoxStillLeavesTheWindowOpenAndTheLinksPlain)
         ASSERT_TRUE(events.MoveOnto(Background(form), &form));
         ASSERT_TRUE(events.MoveOnto(GlobalCentre(Link(form, 1)), Link(form, 1)));
         ASSERT_TRUE(XDo({"click", "1"}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.log.filter("ShowMessage").isEmpty(); }));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.log.filter("ShowMessage").isEmpty(); }, kPatientMs));
+        CatchUp();  // the rest of the click's work
         EXPECT_EQ(UnderlinedLinks(form), QList<int>{});
         EXPECT_TRUE(form.isVisible());
     });

@@ -120,10 +120,10 @@ TEST_F(AboutPixels, LinksAreBlueAndUnderlinedUnderThePointer)
             EXPECT_FALSE(HasUnderline(plain));
 
             ASSERT_TRUE(events.MoveOnto(GlobalCentre(link), link));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return HasUnderline(GrabScreen(GlobalRect(link))); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return HasUnderline(GrabScreen(GlobalRect(link))); }, kPatientMs));
 
             ASSERT_TRUE(events.MoveOnto(form.mapToGlobal(QPoint(325, 40 + i)), &form));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !HasUnderline(GrabScreen(GlobalRect(link))); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !HasUnderline(GrabScreen(GlobalRect(link))); }, kPatientMs));
         }
     });
 }

@@ -5,6 +5,7 @@
 
 #include "about/frmAbout.h"
 #include "assets/images/Assets.h"
+#include "tests/main_window/Waiting.h"
 #include "tests/support/HeadlessWeston.h"
 #include "tests/support/RecordingHostServices.h"
 
@@ -34,14 +35,14 @@ void WhileShown(HostServices& host, const std::function<void(frmAbout&)>& body)
                 form = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
                 return form && form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed();
             },
-            5000);
+            kPatientMs);
         if (!up) {
             ADD_FAILURE() << "the About window did not come up";
             if (form)
                 form->reject();
             return;
         }
-        QTest::qWait(100);  // first frame on the screen
+        CatchUp();  // its first frame is painted and handed to the compositor
         ran = true;
         body(*form);
         if (form && form->isVisible())
@@ -71,7 +72,7 @@ TEST(AboutOnWayland, CarriesItsOwnCaptionWithACloseBoxOnly)
                 icon = FindEnlarged(screen, document, kScale);
                 return icon.x() >= 0;
             },
-            5000))
+            kPatientMs))
             << "img1 not found on the screen";
         // img1 lies at 9, 12 of the client area, which starts under the bar.
         const QPoint corner = icon - kScale * QPoint(9, 12 + kCaption);

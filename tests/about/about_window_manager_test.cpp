@@ -71,8 +71,9 @@ public:
         return reply && xcb_get_property_value_length(reply.get()) == 4;
     }
 
-    // Maps a window of its own until the manager frames it, then removes it.
-    void WaitUntilAWindowIsFramed(const QDeadlineTimer& deadline) const
+    // Maps a window of its own until the manager frames it, then removes it;
+    // false when it is not framed before the deadline.
+    bool WaitUntilAWindowIsFramed(const QDeadlineTimer& deadline) const
     {
         const xcb_window_t probe = xcb_generate_id(c_);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
@@ -80,11 +81,14 @@ public:
                           screen->root_visual, 0, nullptr);
         xcb_map_window(c_, probe);
         xcb_flush(c_);
-        while (TopLevelOf(probe) == probe && !deadline.hasExpired())
+        bool framed = false;
+        while (!(framed = TopLevelOf(probe) != probe) && !deadline.hasExpired())
             QThread::msleep(20);
         xcb_destroy_window(c_, probe);
         xcb_flush(c_);
+        return framed;
     }
+    bool FramesAWindowMappedNow() const { return WaitUntilAWindowIsFramed(QDeadlineTimer(kPatientMs)); }
 
     // The top-level window (a frame, under a reparenting manager) holding `window`.
     xcb_window_t TopLevelOf(xcb_window_t window) const
@@ -150,7 +154,7 @@ protected:
         openbox_ = new QProcess;
         openbox_->start("openbox", {"--sm-disable"});
         RootWatcher watcher;
-        const QDeadlineTimer deadline(10000);
+        const QDeadlineTimer deadline(kPatientMs);
         while (!watcher.ManagerRuns() && !deadline.hasExpired())
             QThread::msleep(20);
         // Openbox announces itself before it reads its first event; a request
@@ -160,7 +164,7 @@ protected:
     static void TearDownTestSuite()
     {
         openbox_->terminate();
-        if (!openbox_->waitForFinished(5000))
+        if (!openbox_->waitForFinished(kPatientMs))
             openbox_->kill();
         openbox_->waitForFinished();
         delete openbox_;
@@ -176,8 +180,18 @@ TEST_F(AboutUnderOpenbox, OpensCentredByItsOuterSizeWithoutMoving)
     QtHostServices host;
     const QSize screen = QGuiApplication::primaryScreen()->size();
 
+    EventCounter events;
     WhileOpen(host, [&](frmAbout& form) {
-        QTest::qWait(300);  // anything the window manager still does
+        // Whatever the window manager and the window still do to its place
+        // has been done: openbox handles its events in order, so once it
+        // has framed a window mapped now, it has dealt with this one; a
+        // pointer move that reaches the window shows that the window has
+        // taken what openbox told it, and whatever it asked in turn is
+        // dealt with once openbox has framed another window.
+        ASSERT_TRUE(watcher.FramesAWindowMappedNow());
+        ASSERT_TRUE(events.MoveOnto(Background(form), &form));
+        CatchUp();
+        ASSERT_TRUE(watcher.FramesAWindowMappedNow());
         const auto client = static_cast<xcb_window_t>(form.winId());
         const xcb_window_t frame = watcher.TopLevelOf(client);
         ASSERT_NE(frame, client) << "openbox frames the window";

@@ -20,7 +20,7 @@ QString RunTool(const QString& tool, const QStringList& args)
 {
     QProcess p;
     p.start(tool, args);
-    p.waitForFinished(5000);
+    p.waitForFinished(kPatientMs);
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
@@ -96,20 +96,20 @@ TEST(AboutWindow, ResetsTheScreenPointerEachTimeItBecomesActive)
     other.setGeometry(10, 10, 100, 100);
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kPatientMs));
     EXPECT_EQ(host.log.count("ResetScreenPointer()"), 0);
 
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kPatientMs));
     EXPECT_EQ(host.log.count("ResetScreenPointer()"), 1);
 
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kPatientMs));
     EXPECT_EQ(host.log.count("ResetScreenPointer()"), 1);
 
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kPatientMs));
     EXPECT_EQ(host.log.count("ResetScreenPointer()"), 2);
 }
 
@@ -136,6 +136,7 @@ TEST(AboutWindow, LinksShowTheAboutHand)
 TEST(AboutWindow, OpensActiveWithTheFocusOnOk)
 {
     AboutTestHost host;
+    EventCounter events;
     WhileOpen(host, [&](frmAbout& form) {
         EXPECT_EQ(host.log, QStringList{"ResetScreenPointer()"});
         QWidget* ok = Element(form, "cmdOK");
@@ -146,7 +147,9 @@ TEST(AboutWindow, OpensActiveWithTheFocusOnOk)
             }
         }
         ASSERT_TRUE(PressKey("Tab"));
-        QTest::qWait(50);
+        // The key has been handled once a pointer move after it arrives.
+        ASSERT_TRUE(events.MoveOnto(Background(form), &form));
+        CatchUp();
         EXPECT_EQ(QApplication::focusWidget(), ok);
     });
 }
@@ -161,7 +164,7 @@ TEST(AboutWindow, EveryOpeningBuildsAFreshWindow)
         ASSERT_TRUE(events.MoveOnto(GlobalCentre(Link(form, 1)), Link(form, 1)));
         ASSERT_TRUE(IsUnderlined(form, 1));
         ASSERT_TRUE(PressKey("Escape"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, kPatientMs));
     });
     EXPECT_TRUE(first.isNull()) << "the closed window is discarded";
 

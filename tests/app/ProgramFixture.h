@@ -26,6 +26,13 @@ inline void PrintTo(const QRect& r, std::ostream* os)
 
 namespace vantrel::testing {
 
+// The longest a prompt answer of the program may take: a key press to show,
+// the window's close to end it. A program that waits for a sound server
+// that does not answer waits for the sound output's patience, a second, or
+// for libpulse's reply timeout, 30 s; one that does not wait answers within
+// a few tens of milliseconds, a few hundred on a heavily loaded machine.
+inline constexpr qint64 kPromptMs = 500;
+
 class VantrelProgram : public ::testing::Test {
 protected:
     QString ConfFile() const { return config.path() + "/Brennow/Vantrel.conf"; }
@@ -55,7 +62,7 @@ protected:
             env.insert(setting.section('=', 0, 0), setting.section('=', 1));
         program.setProcessEnvironment(env);
         program.start(VANTREL_PROGRAM, {});
-        if (!program.waitForStarted(5000))
+        if (!program.waitForStarted(kPatientMs))
             return 0;
         return FindWindow("^Vantrel$");
     }
@@ -67,7 +74,7 @@ protected:
         QProcess search;
         search.start("xdotool", {"search", "--sync", "--all", "--onlyvisible", "--pid",
                                  QString::number(program.processId()), "--name", name});
-        if (!search.waitForFinished(10000)) {
+        if (!search.waitForFinished(kPatientMs)) {
             search.kill();
             search.waitForFinished();
             return 0;
@@ -79,7 +86,7 @@ protected:
     {
         QProcess xdotool;
         xdotool.start("xdotool", {"getwindowgeometry", "--shell", QString::number(window)});
-        xdotool.waitForFinished(5000);
+        xdotool.waitForFinished(kPatientMs);
         QRect r;
         for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> kv = line.split('=');
@@ -101,7 +108,7 @@ protected:
     void CloseAndWait(unsigned long window)
     {
         ASSERT_TRUE(SendDeleteWindow(window));
-        ASSERT_TRUE(program.waitForFinished(10000)) << "the program ends when its window closes";
+        ASSERT_TRUE(program.waitForFinished(kPatientMs)) << "the program ends when its window closes";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(program.readAllStandardOutput(), "");

@@ -20,7 +20,8 @@ class Panel(unittest.TestCase):
         cls.level = 1
         cls.reader.listen("object:state-changed:checked", "object:state-changed:sensitive",
                           "object:property-change:accessible-name", "object:children-changed")
-        s.pump(0.3)
+        # The first picture, once every latch shows lit or dark on the screen.
+        s.wait_until(lambda: None not in cls.screen.grab().board())
         cls.start_picture = cls.screen.grab()
         cls.reader.heard()
 
@@ -168,7 +169,7 @@ class Panel(unittest.TestCase):
 
         # The press started the countdown, as a click does; its ticks are
         # announced as new names.
-        self.assertTrue(s.wait_until(lambda: self.name(s.COUNTDOWN) == "03:19", timeout=3))
+        self.assertTrue(s.wait_until(lambda: self.name(s.COUNTDOWN) == "03:19"))
         self.assertIn(("object:property-change:accessible-name", "03:19"),
                       [(k, d) for k, _, _, d in self.reader.heard()])
 

@@ -17,6 +17,10 @@ import time
 import unittest
 
 # Panel geometry in window pixels.
+# Seconds a test waits for what it expects: far longer than a heavily loaded
+# machine takes. A wait ends as soon as its condition holds.
+PATIENCE = 30.0
+
 KEY_ROWS_Y = (65, 117, 168)
 
 
@@ -55,7 +59,7 @@ def options():
     return known, [sys.argv[0]] + rest
 
 
-def wait_until(what, timeout=5.0, step=0.02):
+def wait_until(what, timeout=PATIENCE, step=0.02):
     """Polls `what` (events flowing meanwhile) until it gives a true value."""
     deadline = time.monotonic() + timeout
     while True:
@@ -130,7 +134,7 @@ class Desk:
                                          GLib_variant("(s)", ("org.a11y.Bus",)), None, 0, 2000, None)
             return reply.unpack()[0]
 
-        if not wait_until(launched, timeout=10):
+        if not wait_until(launched):
             raise RuntimeError("the accessibility bus did not start")
 
     def close(self):
@@ -212,7 +216,7 @@ class Reader:
                 pass
         return found
 
-    def window(self, role, name=None, timeout=10):
+    def window(self, role, name=None, timeout=PATIENCE):
         """The program's window with this role (and name), once it shows."""
 
         def found():
@@ -221,7 +225,7 @@ class Reader:
 
         return wait_until(found, timeout=timeout)
 
-    def gone(self, role, name, timeout=5):
+    def gone(self, role, name, timeout=PATIENCE):
         """Whether the window with this role and name has closed."""
         return wait_until(lambda: not any(r == role and n == name for r, n, _, _ in self.windows()),
                           timeout=timeout)
@@ -313,10 +317,10 @@ class Screen:
     def __init__(self, pid, title="^Vantrel$"):
         out = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
                               str(pid), "--name", title], capture_output=True, text=True,
-                             timeout=15).stdout.split()
+                             timeout=PATIENCE).stdout.split()
         self.window = out[0]
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window],
-                                  capture_output=True, text=True, timeout=5).stdout
+                                  capture_output=True, text=True, timeout=PATIENCE).stdout
         values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
         self.origin = (int(values["X"]), int(values["Y"]))
         self.size = (int(values["WIDTH"]), int(values["HEIGHT"]))
@@ -326,7 +330,7 @@ class Screen:
         x, y = self.origin
         w, h = self.size
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "-crop", f"{w}x{h}+{x}+{y}",
-                               "rgb:-"], capture_output=True, timeout=10).stdout
+                               "rgb:-"], capture_output=True, timeout=PATIENCE).stdout
         if len(data) != w * h * 3:
             raise RuntimeError("could not read the screen")
         return Picture(w, data)
@@ -334,12 +338,12 @@ class Screen:
     def click(self, x, y):
         ox, oy = self.origin
         subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y), "click", "--delay", "0", "1",
-                        "mousemove", "1270", "1010"], check=True, timeout=10)
+                        "mousemove", "1270", "1010"], check=True, timeout=PATIENCE)
 
     def key(self, *keys):
         subprocess.run(["xdotool", "mousemove", str(self.origin[0] + 5), str(self.origin[1] + 5),
                         "windowfocus", "--sync", self.window, "key", "--delay", "20", *keys],
-                       check=True, timeout=30)
+                       check=True, timeout=PATIENCE)
 
 
 class Picture:

@@ -44,8 +44,19 @@ TEST_P(ProgramEndsBySignal, SavesTheWindowsPlaceAndEndsCleanly)
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(Xdotool({"windowmove", "--sync", QString::number(window), "410", "305"}));
     ASSERT_TRUE(WaitUntil([&] { return Geometry(window).topLeft() == QPoint(410, 305); }));
+    // A signal does not wait behind the X server's events: the program has
+    // taken the move once a key clicked after it shows its press.
+    const QPoint origin(410, 305);
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value(); }));
+    const std::optional<LatchBoard> before = ShownBoard(origin);
+    const QPoint key = origin
+                       + QPoint(panel::KeyBox(1).x + panel::KeyBox(1).w / 2,
+                                panel::KeyBox(1).y + panel::KeyBox(1).h / 2);
+    ASSERT_TRUE(
+        Xdotool({"mousemove", QString::number(key.x()), QString::number(key.y()), "click", "--delay", "0", "1"}));
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value() && ShownBoard(origin) != before; }));
     ::kill(static_cast<pid_t>(program.processId()), GetParam().signal);
-    ASSERT_TRUE(program.waitForFinished(5000));
+    ASSERT_TRUE(program.waitForFinished(kPatientMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by its own hand, not by the signal";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.readAllStandardError(), "");
@@ -57,15 +68,19 @@ TEST_F(VantrelProgram, EndsPromptlyOnceItsWindowIsClosed)
 {
     const unsigned long window = Start();
     ASSERT_NE(window, 0u);
+    const QPoint origin = Geometry(window).topLeft();
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value(); }));
+    const std::optional<LatchBoard> before = ShownBoard(origin);
     // The player was here: the sounds are ready, and the key's click still
-    // sounds as the window closes.
+    // sounds as the window closes (it is asked for with the press, which has
+    // run once the screen shows it).
     ASSERT_TRUE(Xdotool({"mousemove", "290", "170", "click", "--delay", "0", "1"}));
-    Settle(30);
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value() && ShownBoard(origin) != before; }));
     QElapsedTimer clock;
     clock.start();
     CloseAndWait(window);
     RecordProperty("ms_to_end", static_cast<int>(clock.elapsed()));
-    EXPECT_LT(clock.elapsed(), 500) << "ms from the close request to the end of the process";
+    EXPECT_LT(clock.elapsed(), kPromptMs) << "ms from the close request to the end of the process";
     EXPECT_EQ(Saved("Top"), "1350");
 }
 
@@ -94,6 +109,16 @@ pid_t SoundServerPid()
     return 0;
 }
 
+// Whether the program has a stream on the test's sound server.
+bool HasAStreamOnTheServer(qint64 pid)
+{
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sink-inputs"});
+    if (!pactl.waitForFinished(kPatientMs))
+        return false;
+    return pactl.readAllStandardOutput().contains(QStringLiteral("application.process.id = \"%1\"").arg(pid).toUtf8());
+}
+
 // A sound server that hangs (stopped, its socket still open) holds up neither
 // a key press, whose click it cannot play, nor the end of the program.
 TEST_F(VantrelProgram, NeitherKeysNorTheEndWaitForAHungSoundServer)
@@ -108,11 +133,16 @@ TEST_F(VantrelProgram, NeitherKeysNorTheEndWaitForAHungSoundServer)
         return Xdotool({"mousemove", QString::number(origin.x() + key.x + key.w / 2),
                         QString::number(origin.y() + key.y + key.h / 2), "click", "--delay", "0", "1"});
     };
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value(); }));
+    std::optional<LatchBoard> before = ShownBoard(origin);
+    const auto pressShows = [&](int k) {
+        return pressKey(k) && WaitUntil([&] { return ShownBoard(origin).has_value() && ShownBoard(origin) != before; });
+    };
     // The player was here: the sounds are ready and connected.
-    ASSERT_TRUE(pressKey(1));
-    Settle(300);
-    const std::optional<LatchBoard> before = ShownBoard(origin);
-    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(pressShows(1));
+    ASSERT_TRUE(WaitUntil([&] { return HasAStreamOnTheServer(program.processId()); }))
+        << "the program plays through the server";
+    before = ShownBoard(origin);
 
     ASSERT_EQ(::kill(server, SIGSTOP), 0);
     const struct Resume {
@@ -121,17 +151,16 @@ TEST_F(VantrelProgram, NeitherKeysNorTheEndWaitForAHungSoundServer)
     } resume{server};
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(pressKey(2));
-    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(origin).has_value() && ShownBoard(origin) != before; }, 2000));
+    ASSERT_TRUE(pressShows(2));
     RecordProperty("ms_to_show_a_key_press", static_cast<int>(clock.elapsed()));
-    EXPECT_LT(clock.elapsed(), 500) << "ms until a key pressed while the server hangs shows";
+    EXPECT_LT(clock.elapsed(), kPromptMs) << "ms until a key pressed while the server hangs shows";
     Settle(1200);  // longer than the sound output waits for an answer
-    ASSERT_TRUE(pressKey(3));
-    Settle(30);
+    before = ShownBoard(origin);
+    ASSERT_TRUE(pressShows(3));
     clock.start();
     CloseAndWait(window);
     RecordProperty("ms_to_end", static_cast<int>(clock.elapsed()));
-    EXPECT_LT(clock.elapsed(), 500) << "ms from the close request to the end of the process";
+    EXPECT_LT(clock.elapsed(), kPromptMs) << "ms from the close request to the end of the process";
 }
 
 TEST_F(VantrelProgram, WithoutAnyHomeNothingIsWritten)
@@ -144,7 +173,7 @@ TEST_F(VantrelProgram, WithoutAnyHomeNothingIsWritten)
     env.remove("XDG_CONFIG_HOME");
     program.setProcessEnvironment(env);
     program.start(VANTREL_PROGRAM, {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForStarted(kPatientMs));
     const unsigned long window = FindWindow("^Vantrel$");
     ASSERT_NE(window, 0u);
     EXPECT_EQ(Geometry(window).topLeft(), kFirstRunPlace);
@@ -260,7 +289,8 @@ TEST_P(SettingsFile, OnlyASaneRegularFileIsReadOrWritten)
     QElapsedTimer clock;
     clock.start();
     CloseAndWait(window);  // prints nothing, exits 0
-    EXPECT_LT(clock.elapsed(), 1000) << "ms to close";
+    RecordProperty("ms_to_close", static_cast<int>(clock.elapsed()));
+    EXPECT_LT(clock.elapsed(), kPromptMs) << "ms to close";
 
     if (GetParam().used) {
         EXPECT_EQ(Saved("Top"), "4575");

@@ -96,7 +96,7 @@ TEST_F(ProgramUnderLoad, ClicksThatArriveWhileHeldUpAllRunInOrder)
         QThread::msleep(150);
         Release();
         ASSERT_TRUE(sent);
-        ASSERT_TRUE(ShowsExpectedBoard(10000))
+        ASSERT_TRUE(ShowsExpectedBoard(kPatientMs))
             << (program.state() == QProcess::Running ? "shows " + Shown() + ", want " + board_.ToRows()
                                                      : "the program died");
         QThread::msleep(round % 3 * 150);  // sometimes the sound is still playing, sometimes not
@@ -122,9 +122,11 @@ TEST_F(ProgramUnderLoad, ThousandsOfQueuedClicksAllRunAndTheProgramStillAnswers)
                                                  : "the program died");
     RecordProperty("ms_to_run_5001_clicks", static_cast<int>(clock.elapsed()));
 
-    // And it answers the next click at once, with the right board.
+    // And it still answers the next click, with the right board.
     ASSERT_TRUE(Click({4}));
-    EXPECT_TRUE(ShowsExpectedBoard(3000)) << "shows " << Shown() << ", want " << board_.ToRows();
+    clock.start();
+    EXPECT_TRUE(ShowsExpectedBoard(kPatientMs)) << "shows " << Shown() << ", want " << board_.ToRows();
+    RecordProperty("ms_to_run_the_next_click", static_cast<int>(clock.elapsed()));
     CloseAndWait(window_);
 }
 

@@ -18,9 +18,9 @@ TEST_F(VantrelProgram, FirstRunShowsTheDealtPanelAndCloseSavesItsPlace)
     EXPECT_EQ(Geometry(window), QRect(256, 90, 197, 286));
     EXPECT_FALSE(QFile::exists(ConfFile()));
 
-    // The panel as the player sees it: "Locked" on red, NEXT LEVEL covered,
-    // some latch lit in its frame.
-    Settle(200);
+    // The panel as the player sees it, once it is on the screen: "Locked" on
+    // red, NEXT LEVEL covered, some latch lit in its frame.
+    ASSERT_TRUE(WaitUntil([&] { return ShownBoard(QPoint(256, 90)).has_value(); })) << "no panel on the screen";
     const QImage screen = GrabScreen(QRect(256, 90, 197, 286));
     EXPECT_EQ(screen.pixel(108, 205), qRgb(255, 0, 0));
     EXPECT_EQ(screen.pixel(78, 215), qRgb(0, 0, 0));
@@ -61,7 +61,7 @@ QMap<int, QList<quint32>> WindowIcons(unsigned long window)
     // -len: the whole property (about 350 kB); xprop shows only the start of long ones.
     xprop.start("xprop", {"-id", QString::number(window), "-len", "4000000", "-notype", "-f", "_NET_WM_ICON", "32c",
                           "_NET_WM_ICON"});
-    xprop.waitForFinished(5000);
+    xprop.waitForFinished(kPatientMs);
     const QByteArray text = xprop.readAllStandardOutput();
     QList<quint32> values;
     for (const QByteArray& field : text.mid(text.indexOf('=') + 1).split(','))
@@ -119,7 +119,7 @@ TEST_P(VantrelWithoutDisplay, SaysSoInOneLineAndExitsWith1)
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(VANTREL_PROGRAM, {});
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(kPatientMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no crash, no abort";
     EXPECT_EQ(program.exitCode(), 1);
     const QByteArray err = program.readAllStandardError();

@@ -43,11 +43,11 @@ bool SetXftDpi(int dpi)
 {
     QProcess xrdb;
     xrdb.start("xrdb", {"-merge"});
-    if (!xrdb.waitForStarted(5000))
+    if (!xrdb.waitForStarted(kPatientMs))
         return false;
     xrdb.write(QStringLiteral("Xft.dpi: %1\n").arg(dpi).toLatin1());
     xrdb.closeWriteChannel();
-    return xrdb.waitForFinished(5000) && xrdb.exitCode() == 0;
+    return xrdb.waitForFinished(kPatientMs) && xrdb.exitCode() == 0;
 }
 
 // The minimum and maximum size the window asks the window manager for.
@@ -55,7 +55,7 @@ std::pair<QSize, QSize> SizeHints(unsigned long window)
 {
     QProcess xprop;
     xprop.start("xprop", {"-id", QString::number(window), "WM_NORMAL_HINTS"});
-    xprop.waitForFinished(5000);
+    xprop.waitForFinished(kPatientMs);
     const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
     const auto size = [&text](const char* which) {
         const auto m =
@@ -159,12 +159,21 @@ TEST_P(VantrelScale, WholeFactorPixelsClicksPointersAndPlace)
     EXPECT_EQ(minimum, frame.size());
     EXPECT_EQ(maximum, frame.size());
 
-    // Every pixel of the panel is an s x s block of the natural-size panel.
-    Settle(200);
-    const QImage shot = GrabDevicePixels(frame);
+    // Every pixel of the panel is an s x s block of the natural-size panel,
+    // once the first picture is on the screen.
+    QImage shot;
+    LatchBoard board;
+    int wrong = -1;
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = GrabDevicePixels(frame);
+        if (shot.size() != frame.size())
+            return false;
+        board = BoardOnScreen(shot, s);
+        wrong = BlocksNotMatching(shot, NaturalPanel(board), s, false);
+        return wrong == 0;
+    })) << wrong
+        << " blocks not as the natural-size panel";
     ASSERT_EQ(shot.size(), frame.size());
-    const LatchBoard board = BoardOnScreen(shot, s);
-    EXPECT_EQ(BlocksNotMatching(shot, NaturalPanel(board), s, false), 0);
 
     // The About window from the panel's icon: its size and its icon.
     const panel::Box icon = panel::kAboutIcon;
@@ -173,10 +182,14 @@ TEST_P(VantrelScale, WholeFactorPixelsClicksPointersAndPlace)
     ASSERT_NE(about, 0u);
     const QRect aboutFrame = XWindowGeometry(about);
     EXPECT_EQ(aboutFrame.size(), s * QSize(335, 343));
-    Settle(200);
     const QImage document = assets::DocumentIcon().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage shown = GrabDevicePixels(QRect(aboutFrame.topLeft() + s * QPoint(9, 12), s * document.size()));
-    EXPECT_EQ(BlocksNotMatching(shown, document, s, true), 0) << "img1 at x 9, y 12";
+    int wrongInIcon = -1;
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage shown = GrabDevicePixels(QRect(aboutFrame.topLeft() + s * QPoint(9, 12), s * document.size()));
+        wrongInIcon = shown.size() == s * document.size() ? BlocksNotMatching(shown, document, s, true) : -1;
+        return wrongInIcon == 0;
+    })) << wrongInIcon
+        << " blocks of img1 at x 9, y 12 not as the icon";
     // Over the games site link (x 107, y 265 and on): the About hand.
     const QPoint link = aboutFrame.topLeft() + s * QPoint(115, 270);
     ASSERT_TRUE(Xdotool({"mousemove", QString::number(link.x()), QString::number(link.y())}));
@@ -200,8 +213,9 @@ TEST_P(VantrelScale, WholeFactorPixelsClicksPointersAndPlace)
     // Moved to 40, 30 logical pixels, the window saves 600, 450 twips.
     ASSERT_TRUE(
         Xdotool({"windowmove", "--sync", QString::number(window), QString::number(s * 40), QString::number(s * 30)}));
+    // The program is told of the move before the close request, which the X
+    // server delivers after it.
     ASSERT_TRUE(WaitUntil([&] { return XWindowGeometry(window).topLeft() == s * QPoint(40, 30); }));
-    Settle(100);
     CloseAndWait(window);
     EXPECT_EQ(Saved("Left"), "600");
     EXPECT_EQ(Saved("Top"), "450");

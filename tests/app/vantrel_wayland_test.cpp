@@ -4,6 +4,7 @@
 // of the scale, and no pixel of the window lets the desktop show through.
 
 #include "assets/images/Assets.h"
+#include "tests/main_window/Waiting.h"
 #include "tests/support/HeadlessWeston.h"
 
 #include <QDeadlineTimer>
@@ -107,14 +108,14 @@ TEST_P(VantrelOnWayland, ShowsThePanelInWholeBlocksWithNothingSeeThrough)
         env.insert(QString(c.environment).section('=', 0, 0), QString(c.environment).section('=', 1));
     program.setProcessEnvironment(env);
     program.start(VANTREL_PROGRAM, {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForStarted(kPatientMs));
 
     // The panel's top-left part with the title, where no live element lies
     // and no frame cuts, as exact s x s blocks.
     const QImage top = assets::PanelPicture().copy(0, 0, 115, 34);
     QImage screen;
     QPoint panel(-1, -1);
-    const QDeadlineTimer deadline(15000);
+    const QDeadlineTimer deadline(kPatientMs);
     while (panel.x() < 0 && !deadline.hasExpired() && program.state() == QProcess::Running) {
         QThread::msleep(100);
         screen = weston.Screenshot();

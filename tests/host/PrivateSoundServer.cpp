@@ -23,7 +23,7 @@ bool ServerAnswers(const QString& address)
 {
     QProcess info;
     info.start("pactl", {"-s", address, "info"});
-    return info.waitForFinished(2000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
+    return info.waitForFinished(kPatientMs) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
 }
 
 }  // namespace
@@ -52,13 +52,13 @@ bool PrivateSoundServer::Start(QString& why)
     server_.setStandardErrorFile(dir_.path() + "/server.log");
     DieWithParent(server_);
     server_.start();
-    if (!server_.waitForStarted(3000)) {
+    if (!server_.waitForStarted(kPatientMs)) {
         why = "pulseaudio did not start: " + server_.errorString();
         return false;
     }
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 8000) {
+    while (clock.elapsed() < kPatientMs) {
         if (server_.state() == QProcess::NotRunning)
             break;
         if (QFileInfo::exists(dir_.path() + "/native") && ServerAnswers(ServerAddress())) {
@@ -107,14 +107,14 @@ bool SinkRecorder::Start(const QString& server, QString& why)
     DieWithParent(parec_);
     parec_.start("parec", {"-s", server, "-d", "vsink.monitor", "--format=s16le", "--rate=" + QString::number(kRate),
                            "--channels=1", "--latency-msec=20"});
-    if (!parec_.waitForStarted(3000)) {
+    if (!parec_.waitForStarted(kPatientMs)) {
         why = "parec did not start: " + parec_.errorString();
         return false;
     }
     // parec takes a while before the first samples arrive.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000 && parec_.state() == QProcess::Running) {
+    while (clock.elapsed() < kPatientMs && parec_.state() == QProcess::Running) {
         parec_.waitForReadyRead(100);
         Drain();
         if (samples_.size() > kRate / 10) {
@@ -156,6 +156,20 @@ void RunFor(SinkRecorder& recorder, int ms)
         QThread::msleep(2);
     }
     recorder.Drain();
+}
+
+bool RecordUntil(SinkRecorder& recorder, const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        recorder.Drain();
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 }  // namespace vantrel::testing

@@ -4,11 +4,14 @@
 // monitor can be recorded, on a socket in a fresh 0700 runtime folder. The
 // server dies with the test process even when the test crashes.
 
+#include "tests/main_window/Waiting.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace vantrel::testing {
@@ -52,5 +55,8 @@ private:
 
 // Lets Qt's event loop and the recorder run for `ms` milliseconds.
 void RunFor(SinkRecorder& recorder, int ms);
+
+// Lets them run until `done` holds or `timeoutMs` passes; true when it holds.
+bool RecordUntil(SinkRecorder& recorder, const std::function<bool()>& done, int timeoutMs = kPatientMs);
 
 }  // namespace vantrel::testing

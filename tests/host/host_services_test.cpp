@@ -5,6 +5,7 @@
 
 #include "host/QtHostServices.h"
 #include "host/QtSettingsStore.h"
+#include "tests/main_window/Waiting.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -31,9 +32,12 @@
 namespace vantrel {
 namespace {
 
+using testing::CatchUp;
+using testing::kPatientMs;
+
 QString configHome;  // this test's private XDG_CONFIG_HOME
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000)
+bool WaitUntil(const std::function<bool()>& done, int ms = kPatientMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -91,7 +95,7 @@ TEST(ShowMessage, ModalBoxWithTheStylesIconClosedByItsOkButton)
         QWidget owner;
         owner.setGeometry(100, 100, 400, 300);
         owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, kPatientMs));
 
         SeenBox seen;
         QTimer watch;
@@ -119,7 +123,7 @@ TEST(ShowMessage, ModalBoxWithTheStylesIconClosedByItsOkButton)
                 ClickAt(ok->mapToGlobal(ok->rect().center()));
             }
             // Never hang the suite on a box the click did not close.
-            QTimer::singleShot(5000, box, [&seen, box] {
+            QTimer::singleShot(kPatientMs, box, [&seen, box] {
                 seen.closedByClick = false;
                 box->done(0);
             });
@@ -168,6 +172,7 @@ public:
     }
 
     QPushButton button;
+    int paints = 0;
     bool countPaints = false;
     bool insidePump = false;
     bool ranInsidePump = false;
@@ -177,6 +182,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter(this).fillRect(rect(), Qt::darkGray);
+        ++paints;
         if (countPaints)
             Ran();
     }
@@ -224,8 +230,10 @@ TEST(PumpEvents, RunsWaitingWorkNestedThenReturns)
         QtHostServices host;
         PumpRig rig;
         rig.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig));
-        WaitUntil([] { return false; }, 100);  // let the first paints settle
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig, kPatientMs));
+        // The first picture and whatever else showing the window brings.
+        ASSERT_TRUE(WaitUntil([&] { return rig.paints > 0; }));
+        CatchUp();
 
         c.arm(rig);
         ASSERT_EQ(rig.runs, 0) << "the work ran before the pump";
@@ -408,7 +416,7 @@ TEST(ScreenSize, IsTheXScreenInTwips)
 {
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-root"});
-    ASSERT_TRUE(xwininfo.waitForFinished(5000));
+    ASSERT_TRUE(xwininfo.waitForFinished(kPatientMs));
     const QString out = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
     const auto width = QRegularExpression("Width: (\\d+)").match(out);
     const auto height = QRegularExpression("Height: (\\d+)").match(out);
@@ -463,7 +471,7 @@ ChildRun RunChild(const QString& mode)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {});
     ChildRun run;
-    if (!child.waitForFinished(20000)) {
+    if (!child.waitForFinished(kPatientMs)) {
         child.kill();
         child.waitForFinished();
         return run;
@@ -514,7 +522,7 @@ int NoSoundServer(int argc, char** argv)
     qputenv("PATH", runtime.path().toLocal8Bit());
     const long opened = host.OpenDocument(nullptr, "Open", "vantrel-nowhere:x", "", "", kShowMaximized);
     failures += opened != QtHostServices::kOpenNoAssociation;
-    WaitUntil([] { return false; }, 300);
+    CatchUp();  // anything the requests set going, which might print
     return failures;
 }
 

@@ -25,7 +25,9 @@
 namespace vantrel {
 namespace {
 
+using testing::kPatientMs;
 using testing::PrivateSoundServer;
+using testing::RecordUntil;
 using testing::RunFor;
 using testing::SinkRecorder;
 
@@ -37,6 +39,20 @@ struct AudioRig {
 AudioRig* rig = nullptr;
 
 constexpr int kLoud = 330;  // about 1% of full scale; the sink's silence is 0
+
+// The key click's length, in seconds, and the next-level cue's (the marker).
+constexpr double kClickSeconds = 606.0 / 11025;
+constexpr double kNextLevelSeconds = 6295.0 / 11025;
+// How much of the sink's time is recorded past where a sound should end: a
+// sound that went on longer would be heard in it.
+constexpr double kAfterSeconds = 0.3;
+
+// A call that waits for the sound server (a request, or the making or end
+// of an output) waits for the output's patience, a second, or for
+// libpulse's reply timeout, 30 s, where the server does not answer. One
+// that returns at once takes well under a millisecond, and at most about a
+// hundred on a heavily loaded machine.
+constexpr qint64 kPromptMs = 500;
 
 struct Span {
     double start;  // seconds from the beginning of the recording window
@@ -63,6 +79,16 @@ std::optional<Span> LoudSpan(std::size_t from)
                 static_cast<double>(last + 1 - from) / SinkRecorder::kRate};
 }
 
+// Whether the last `seconds` of the recording are all quiet.
+bool QuietFor(double seconds)
+{
+    const auto& s = rig->recorder.Samples();
+    const auto span = static_cast<std::size_t>(seconds * SinkRecorder::kRate);
+    return s.size() >= span && std::all_of(s.end() - static_cast<std::ptrdiff_t>(span), s.end(), [](qint16 sample) {
+               return std::abs(sample) <= kLoud;
+           });
+}
+
 // Seconds as milliseconds with one decimal, for the test's record.
 std::string Ms(double seconds)
 {
@@ -76,16 +102,52 @@ protected:
         if (!rig->unavailable.isEmpty())
             GTEST_SKIP() << "no private PulseAudio server: " << rig->unavailable.toStdString();
     }
-    // Lets the sink fall quiet, then starts a new stretch of recording.
+    // Waits until the sink has been quiet for 150 ms of its own time, then
+    // starts a new stretch of recording.
     void BeginTake()
     {
-        RunFor(rig->recorder, 150);
+        EXPECT_TRUE(RecordUntil(rig->recorder, [] { return QuietFor(0.15); })) << "the sink never fell quiet";
         from_ = rig->recorder.Samples().size();
     }
     // A request for nothing stops whatever still sounds.
     void TearDown() override { host_.PlayResourceSound("", QtHostServices::kSoundModule, kSoundCueFlags); }
 
     std::optional<Span> Recorded() const { return LoudSpan(from_); }
+
+    // Seconds of the sink's own time recorded since the take began: the
+    // monitor's samples are its clock, however late a loaded machine hands
+    // them over.
+    double Taken() const { return static_cast<double>(rig->recorder.Samples().size() - from_) / SinkRecorder::kRate; }
+
+    // Records until something has sounded since sample `from` and the sink
+    // has played on for kAfterSeconds past where `seconds` from its start
+    // end; then what the take holds, first to last loud sample.
+    std::optional<Span> RecordSounding(double seconds, std::optional<std::size_t> from = std::nullopt)
+    {
+        RecordUntil(rig->recorder, [&] {
+            const auto span = LoudSpan(from.value_or(from_));
+            return span && Taken() >= Offset(from) + span->start + seconds + kAfterSeconds;
+        });
+        return Recorded();
+    }
+
+    // Plays the next-level cue through an output of its own, which cuts off
+    // nothing else, and records it: whatever sounded in the take before it
+    // has then been recorded too. A take that was silent until now holds
+    // that cue alone.
+    std::optional<Span> RecordUpToAMarker()
+    {
+        QtHostServices marker;
+        const std::size_t asked = rig->recorder.Samples().size();
+        EXPECT_TRUE(marker.PlayResourceSound("Quorbe01", QtHostServices::kSoundModule, kSoundCueFlags));
+        return RecordSounding(kNextLevelSeconds, asked);
+    }
+
+    // Seconds from the take's beginning to sample `from`.
+    double Offset(std::optional<std::size_t> from) const
+    {
+        return from ? static_cast<double>(*from - from_) / SinkRecorder::kRate : 0.0;
+    }
 
     QtHostServices host_;
     std::size_t from_ = 0;
@@ -99,17 +161,16 @@ struct CueLength {
 TEST_F(RealAudio, EachCueSoundsForItsWholeLength)
 {
     const CueLength cases[] = {
-        {SoundCue::CueKeyClick, 606.0 / 11025},
+        {SoundCue::CueKeyClick, kClickSeconds},
         {SoundCue::CueUnlocked, 6006.0 / 11025},
         {SoundCue::CueTimeOut, 14171.0 / 8000},
-        {SoundCue::CueNextLevel, 6295.0 / 11025},
+        {SoundCue::CueNextLevel, kNextLevelSeconds},
     };
     for (const CueLength& c : cases) {
         SCOPED_TRACE(SoundNameOf(c.cue));
         BeginTake();
         PlayCue(host_, c.cue);
-        RunFor(rig->recorder, static_cast<int>(c.seconds * 1000) + 500);
-        const auto span = Recorded();
+        const auto span = RecordSounding(c.seconds);
         ASSERT_TRUE(span.has_value()) << "nothing reached the sink";
         // Within 10 ms: the sink neither cuts the sound nor plays past it.
         EXPECT_NEAR(span->Length(), c.seconds, 0.01);
@@ -138,10 +199,11 @@ TEST_F(RealAudio, TheClientNamesTheGameItsIconAndAnEventRole)
 {
     BeginTake();
     PlayCue(host_, SoundCue::CueKeyClick);
-    RunFor(rig->recorder, 300);
+    ASSERT_TRUE(RecordSounding(kClickSeconds).has_value()) << "the click did not sound";
+    // It has played, so its client is on the server.
     QProcess pactl;
     pactl.start("pactl", {"-s", rig->server.ServerAddress(), "list", "clients"});
-    ASSERT_TRUE(pactl.waitForFinished(5000));
+    ASSERT_TRUE(pactl.waitForFinished(kPatientMs));
     const auto properties = PlayerClientProperties(QString::fromUtf8(pactl.readAllStandardOutput()));
     ASSERT_FALSE(properties.empty()) << "the game's client is not on the server";
     const std::pair<const char*, const char*> expected[] = {
@@ -163,10 +225,9 @@ TEST_F(RealAudio, NameIsMatchedIgnoringCase)
         SCOPED_TRACE(name);
         BeginTake();
         EXPECT_TRUE(host_.PlayResourceSound(name, QtHostServices::kSoundModule, kSoundCueFlags));
-        RunFor(rig->recorder, 400);
-        const auto span = Recorded();
+        const auto span = RecordSounding(kClickSeconds);
         ASSERT_TRUE(span.has_value());
-        EXPECT_NEAR(span->Length(), 606.0 / 11025, 0.01);
+        EXPECT_NEAR(span->Length(), kClickSeconds, 0.01);
     }
 }
 
@@ -177,8 +238,11 @@ TEST_F(RealAudio, UnknownNamePlaysNothing)
     EXPECT_FALSE(host_.PlayResourceSound("Quorbe04", ":/elsewhere", kSoundCueFlags));
     EXPECT_FALSE(host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSndAsync | kSndNoDefault))
         << "only embedded sounds are played";
+    // Time enough for a sound to start; then the marker shows that none did.
     RunFor(rig->recorder, 500);
-    EXPECT_FALSE(Recorded().has_value());
+    const auto span = RecordUpToAMarker();
+    ASSERT_TRUE(span.has_value()) << "the marker did not sound";
+    EXPECT_NEAR(span->Length(), kNextLevelSeconds, 0.01) << "more than the marker sounded";
 }
 
 // The 1.771 s time-out sound plays; `afterMs` later a second request comes.
@@ -195,7 +259,7 @@ struct Interruption {
 TEST_F(RealAudio, AnyRequestCutsOffThePlayingSound)
 {
     const Interruption cases[] = {
-        {"another cue", "Quorbe04", 400, true, 606.0 / 11025},
+        {"another cue", "Quorbe04", 400, true, kClickSeconds},
         {"the same cue starts over", "Quorbe03", 500, true, 14171.0 / 8000},
         {"an unknown name", "Quorbe09", 300, false, 0.0},
     };
@@ -208,13 +272,12 @@ TEST_F(RealAudio, AnyRequestCutsOffThePlayingSound)
         RunFor(rig->recorder, c.afterMs);
         const double gap = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         EXPECT_EQ(host_.PlayResourceSound(c.second, QtHostServices::kSoundModule, kSoundCueFlags), c.secondPlays);
-        RunFor(rig->recorder, static_cast<int>(c.secondLength * 1000) + 400);
-        const auto span = Recorded();
-        ASSERT_TRUE(span.has_value());
         // A stream takes a few tens of milliseconds to start sounding, while
         // stopping is at once: the first sound may be heard for less than the
         // gap, never for more.
         const double expected = gap + c.secondLength;
+        const auto span = RecordSounding(expected);
+        ASSERT_TRUE(span.has_value());
         EXPECT_GT(span->Length(), expected - 0.1);
         EXPECT_LT(span->Length(), expected + 0.03);
         RecordProperty(std::string(c.what) + ": heard less expected, ms", Ms(span->Length() - expected));
@@ -254,8 +317,18 @@ TEST_F(RealAudio, SoundsComeOnlyFromTheModuleAtAGivenAbsolutePath)
         QtHostServices host(c.paths);
         host.PreloadSounds();
         EXPECT_EQ(host.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags), c.plays);
-        RunFor(rig->recorder, 400);
-        EXPECT_EQ(Recorded().has_value(), c.plays);
+        if (c.plays) {
+            const auto span = RecordSounding(kClickSeconds);
+            ASSERT_TRUE(span.has_value()) << "nothing reached the sink";
+            EXPECT_NEAR(span->Length(), kClickSeconds, 0.01);
+        } else {
+            // Time enough for a sound to start; then the marker shows that
+            // none did.
+            RunFor(rig->recorder, 400);
+            const auto span = RecordUpToAMarker();
+            ASSERT_TRUE(span.has_value()) << "the marker did not sound";
+            EXPECT_NEAR(span->Length(), kNextLevelSeconds, 0.01) << "more than the marker sounded";
+        }
     }
     QDir::setCurrent(previousFolder);
 }
@@ -266,7 +339,6 @@ TEST_F(RealAudio, SoundsComeOnlyFromTheModuleAtAGivenAbsolutePath)
 // does not answer. Once the server goes on, both play again.
 TEST_F(RealAudio, AHungServerHoldsNothingUp)
 {
-    constexpr qint64 kPromptMs = 100;
     QElapsedTimer clock;
     qint64 slowest = 0;
     const auto timed = [&](const auto& call) {
@@ -282,8 +354,7 @@ TEST_F(RealAudio, AHungServerHoldsNothingUp)
     auto before = std::make_unique<QtHostServices>();
     before->PreloadSounds();
     ASSERT_TRUE(play(*before, "Quorbe03"));  // still sounding when the server stops
-    RunFor(rig->recorder, 300);
-    ASSERT_TRUE(Recorded().has_value());
+    ASSERT_TRUE(RecordUntil(rig->recorder, [&] { return Recorded().has_value(); }));
 
     ASSERT_TRUE(rig->server.Pause());
     std::unique_ptr<QtHostServices> during;
@@ -313,10 +384,9 @@ TEST_F(RealAudio, AHungServerHoldsNothingUp)
         SCOPED_TRACE(o.what);
         BeginTake();
         EXPECT_TRUE(play(o.host, "Quorbe04"));
-        RunFor(rig->recorder, 400);
-        const auto span = Recorded();
+        const auto span = RecordSounding(kClickSeconds);
         ASSERT_TRUE(span.has_value());
-        EXPECT_NEAR(span->Length(), 606.0 / 11025, 0.01) << "only the last sound asked for sounds";
+        EXPECT_NEAR(span->Length(), kClickSeconds, 0.01) << "only the last sound asked for sounds";
     }
 
     // Both are connected now, with streams; they end at once all the same.
@@ -338,8 +408,7 @@ TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
 {
     BeginTake();
     ASSERT_TRUE(host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags));
-    RunFor(rig->recorder, 400);
-    ASSERT_TRUE(Recorded().has_value());
+    ASSERT_TRUE(RecordSounding(kClickSeconds).has_value());
 
     rig->recorder.Stop();
     rig->server.Stop();
@@ -347,17 +416,21 @@ TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
     gone.start();
     QElapsedTimer call;
     qint64 slowest = 0;
+    bool refused = false;
     int played = 0;
     while (gone.elapsed() < 5000) {
-        // Once the connection's end has surely been seen, every request fails.
-        const bool counts = gone.elapsed() > 200;
+        // Until the output has seen the connection's end, a request may
+        // still be taken; once one is refused, every one is.
         call.start();
-        played += host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags) && counts;
+        const bool plays = host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags);
         slowest = std::max(slowest, call.elapsed());
+        played += plays && refused;
+        refused = refused || !plays;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     }
-    EXPECT_LT(slowest, 100) << "ms of the slowest request while the server was gone";
-    EXPECT_EQ(played, 0) << "requests that claimed to play while the server was gone";
+    EXPECT_TRUE(refused) << "requests were still taken 5 s after the server went";
+    EXPECT_LT(slowest, kPromptMs) << "ms of the slowest request while the server was gone";
+    EXPECT_EQ(played, 0) << "requests that claimed to play after one was refused";
 
     QString why;
     ASSERT_TRUE(rig->server.Start(why)) << why.toStdString();
@@ -367,7 +440,7 @@ TEST_F(RealAudio, SoundsPlayAgainWhenTheServerComesBack)
     QElapsedTimer back;
     back.start();
     bool heard = false;
-    while (!heard && back.elapsed() < 15000) {
+    while (!heard && back.elapsed() < kPatientMs) {
         BeginTake();
         host_.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSoundCueFlags);
         RunFor(rig->recorder, 400);

@@ -67,7 +67,7 @@ inline LatchBoard AfterPress(LatchBoard board, int k)
 
 // Counts the button and key releases the window has been given, so that a
 // test waits for its click or key to have been handled, and no longer; and
-// its paints.
+// its pointer moves and paints.
 class EventTally : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
@@ -76,12 +76,15 @@ public:
             ++buttons;
         else if (event->type() == QEvent::Paint)
             ++paints;
+        else if (event->type() == QEvent::MouseMove)
+            ++moves;
         else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             ++keys;
         return false;
     }
     int buttons = 0;
     int keys = 0;
+    int moves = 0;
     int paints = 0;
 };
 
@@ -91,7 +94,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        Settle(20);
+        CatchUp();
     }
 
     // The countdown ticks when the test calls ticks->Tick(), unless the test
@@ -116,7 +119,7 @@ protected:
         form->Load();
         host.real.PreloadSounds();
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatientMs));
         form->activateWindow();
         ASSERT_TRUE(WaitUntil([this] { return QApplication::activeWindow() == form.get(); }));
         ASSERT_TRUE(WaitUntil([this] { return seen.paints > 0; })) << "the first picture";

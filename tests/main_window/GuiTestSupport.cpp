@@ -22,11 +22,11 @@ bool Xdotool(const QStringList& args)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), args);
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(kPatientMs))
         return false;
     QElapsedTimer clock;
     clock.start();
-    while (process.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < kPatientMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         process.waitForFinished(5);
     }

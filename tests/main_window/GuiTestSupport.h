@@ -4,6 +4,8 @@
 // the X server (xdotool), pixels read back from the X server, and the window
 // manager's polite close request.
 
+#include "tests/main_window/Waiting.h"
+
 #include <QImage>
 #include <QRect>
 #include <QStringList>
@@ -21,7 +23,7 @@ bool Xdotool(const QStringList& args);
 void XdotoolDetached(const QStringList& args);
 
 // Processes events until `done` holds or `timeoutMs` passes.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kPatientMs);
 
 // Processes events for `ms` milliseconds.
 void Settle(int ms = 60);

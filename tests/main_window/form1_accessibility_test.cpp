@@ -41,9 +41,8 @@ TEST_F(Form1Accessibility, NothingIsBuiltOrSentWhileNoAssistiveTechnologyListens
     const Solver solver(*RuleSetForLevel(1));
     for (int presses = 0; !Shown().AllDark() && presses < 30; ++presses) {
         const int key = solver.BestKey(Shown());
-        ASSERT_TRUE(ClickAt(Centre(panel::KeyBox(key))));
+        ASSERT_TRUE(ClickAndWait(Centre(panel::KeyBox(key))));
         ASSERT_TRUE(WaitUntil([&] { return KeyClicks() > presses; }));
-        Settle(20);
     }
     ASSERT_TRUE(WaitUntil([this] { return form->Display().StatusText() == "Unlocked"; }));
     ASSERT_TRUE(form->Display().BannerVisible());

@@ -5,6 +5,7 @@
 // own) and every call is recorded before it is passed on.
 
 #include "main_window/Form1.h"
+#include "tests/main_window/Waiting.h"
 #include "tests/support/RecordingHostServices.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ TEST(Form1FontFree, FirstPaintUsesNoFontLibrary)
     form.installEventFilter(&watch);
     form.Load();
     form.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }, vantrel::testing::kPatientMs));
     QApplication::processEvents();  // the paint the filter saw has finished
     std::printf("from constructing the window to its first paint: %.2f ms\n", clock.nsecsElapsed() / 1e6);
 

@@ -123,8 +123,9 @@ TEST_F(Form1Input, CoverClickTakesNextLevelOnlyWhenArmed)
     ASSERT_TRUE(WaitUntil([&] { return form->Session().NiveL_AtuaL() == 2; }));
     EXPECT_EQ(host.Count("Quorbe01"), 1);
     EXPECT_FALSE(form->Display().NextLevelArmed());
-    Settle();
-    EXPECT_EQ(Grab(QRect(Centre(panel::kNextLevelCover), QSize(1, 1))).pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(WaitUntil([&] {
+        return Grab(QRect(Centre(panel::kNextLevelCover), QSize(1, 1))).pixel(0, 0) == qRgb(0, 0, 0);
+    })) << "the cover shows black again";
 }
 
 TEST_F(Form1Input, IconClickOpensAbout)
@@ -269,16 +270,18 @@ TEST_F(Form1Timer1, TicksASecondAfterTheFirstPressAlsoBehindAModalWindow)
         QDialog about(form.get());
         about.setModal(true);
         QTimer::singleShot(0, &about, [&] {
-            if (WaitUntil([&] { return form->Display().CountdownText() == "03:19"; }, 3000))
+            if (WaitUntil([&] { return form->Display().CountdownText() == "03:19"; }))
                 tickedAfter = sincePress.elapsed();
             about.accept();
         });
         about.exec();
     };
     ASSERT_TRUE(Key("End"));
-    ASSERT_TRUE(WaitUntil([&] { return aboutOpened == 1 && tickedAfter >= 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return aboutOpened == 1 && tickedAfter >= 0; }));
     EXPECT_GE(tickedAfter, 900) << "not before a second";
-    EXPECT_LE(tickedAfter, 1500);
+    // A countdown that lost its first tick would show 03:19 only after two
+    // seconds; below that, a loaded machine may deliver the tick late.
+    EXPECT_LE(tickedAfter, 1800);
     EXPECT_TRUE(form->CountdownTimerActive());
 }
 

@@ -294,7 +294,7 @@ TEST_F(Form1Render, CaptionAndIcon)
     EXPECT_EQ(form->windowTitle(), "Vantrel");
     QProcess xdotool;
     xdotool.start("xdotool", {"getwindowname", QString::number(form->winId())});
-    ASSERT_TRUE(xdotool.waitForFinished(5000));
+    ASSERT_TRUE(xdotool.waitForFinished(kPatientMs));
     EXPECT_EQ(xdotool.readAllStandardOutput().trimmed(), "Vantrel");
     const QImage icon = form->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage padlock = assets::PadlockIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);

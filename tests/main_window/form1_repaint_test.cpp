@@ -7,6 +7,7 @@
 #include "tests/main_window/Form1Fixture.h"
 
 #include <QPaintEvent>
+#include <QTimerEvent>
 
 namespace vantrel::testing {
 namespace {
@@ -75,11 +76,11 @@ protected:
     }
 
     // The painted area is exactly `want`, each pixel painted once: waits
-    // for it to be painted, then a little longer for any paint beyond it.
+    // for it to be painted, then until any paint beyond it would have come.
     void ExpectPaintedExactly(const QRegion& want)
     {
         WaitUntil([&] { return painted.Union() == want; });
-        Settle(50);
+        CatchUp();
         EXPECT_EQ(painted.Union(), want) << painted.Describe();
         EXPECT_EQ(painted.Area(), PaintRecorder::AreaOf(want)) << painted.Describe();
     }
@@ -149,7 +150,7 @@ TEST_F(Form1Repaint, TickRepaintsOnlyTheCountdown)
     ASSERT_TRUE(ticks->Tick());
     ASSERT_EQ(form->Display().CountdownText(), "03:19");
     ASSERT_TRUE(WaitUntil([&] { return !painted.regions.isEmpty(); }));
-    Settle(50);
+    CatchUp();
     const QRect box = ToRect(panel::kCountdown);
     EXPECT_TRUE(QRegion(box).contains(painted.Union().boundingRect())) << painted.Describe();
     EXPECT_LE(painted.Area(), box.width() * box.height()) << painted.Describe();
@@ -180,17 +181,28 @@ protected:
 TEST_F(Form1RepaintIdle, IdleWindowPaintsNothingAndRunsNoTimer)
 {
     ASSERT_FALSE(form->CountdownTimerActive());
+    // Counts the timer events of everything but the test's own timer, which
+    // is due a little after Timer1's next tick would be: timers are served
+    // in the order they fall due, so once it has fired, any tick due before
+    // it has come, however late a loaded machine lets it run.
     struct TimerCounter : QObject {
         int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
+        bool eventFilter(QObject* watched, QEvent* event) override
         {
-            count += event->type() == QEvent::Timer;
+            count += event->type() == QEvent::Timer && watched != &marker;
             return false;
         }
+        struct Marker : QObject {
+            bool fired = false;
+            void timerEvent(QTimerEvent*) override { fired = true; }
+        } marker;
     } timers;
     QCoreApplication::instance()->installEventFilter(&timers);
     painted.regions.clear();
-    Settle(1100);
+    const int markerTimer = timers.marker.startTimer(1100, Qt::PreciseTimer);
+    ASSERT_TRUE(WaitUntil([&] { return timers.marker.fired; }));
+    timers.marker.killTimer(markerTimer);
+    CatchUp();
     QCoreApplication::instance()->removeEventFilter(&timers);
     EXPECT_TRUE(painted.regions.isEmpty()) << painted.Describe();
     EXPECT_EQ(timers.count, 0);
@@ -214,17 +226,27 @@ TEST_F(Form1Repaint, PlayerArrivedComesOnceWhenThePointerFirstComes)
         [&] { paintsWhenSignalled << static_cast<int>(secondPainted.regions.size()); }, Qt::QueuedConnection);
     second.Load();
     second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, kPatientMs));
     ASSERT_TRUE(WaitUntil([&] { return !secondPainted.regions.isEmpty(); }));
-    Settle(100);  // the queued signal would have come by now
+    CatchUp();  // a queued signal sent with the first picture has come by now
     EXPECT_TRUE(paintsWhenSignalled.isEmpty()) << "announced with the pointer away";
 
+    struct EnterCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Enter;
+            return false;
+        }
+    } enters;
+    second.installEventFilter(&enters);
     const QPoint inside = second.mapToGlobal(QPoint(60, 150));
     ASSERT_TRUE(Xdotool({"mousemove", QString::number(inside.x()), QString::number(inside.y())}));
     ASSERT_TRUE(WaitUntil([&] { return !paintsWhenSignalled.isEmpty(); }));
     ASSERT_TRUE(Xdotool({"mousemove", "1200", "1000"}));
     ASSERT_TRUE(Xdotool({"mousemove", QString::number(inside.x()), QString::number(inside.y())}));
-    Settle(200);
+    ASSERT_TRUE(WaitUntil([&] { return enters.count == 2; })) << "the pointer came back over the window";
+    CatchUp();
     ASSERT_EQ(paintsWhenSignalled.size(), 1);
     EXPECT_GE(paintsWhenSignalled.front(), 1) << "announced before the first picture";
 }

@@ -235,9 +235,14 @@ TEST_F(Form1Scaled, HandPointerIsTheStoredHandDoubled)
     const QImage mask = stored.mask().toImage();
     ASSERT_EQ(bits.size(), QSize(32, 32));
 
-    // From a spot with no hand onto key 8: a real move, wherever the pointer was.
-    ASSERT_TRUE(
-        Xdotool({"mousemove", QString::number(ClientOrigin().x() + 4), QString::number(ClientOrigin().y() + 4)}));
+    // From a spot with no hand onto key 8, the first move handled before the
+    // second is made: Qt takes two moves that wait together as one, and one
+    // that ends where the pointer last was as none at all.
+    const QPoint away = QCursor::pos() == form->mapToGlobal(QPoint(2, 2)) ? QPoint(8, 4) : QPoint(4, 4);
+    const int moves = seen.moves;
+    ASSERT_TRUE(Xdotool(
+        {"mousemove", QString::number(ClientOrigin().x() + away.x()), QString::number(ClientOrigin().y() + away.y())}));
+    ASSERT_TRUE(WaitUntil([&] { return seen.moves > moves; })) << "the move off the keys reached the window";
     ASSERT_TRUE(
         Xdotool({"mousemove", QString::number(ClientOrigin().x() + 188), QString::number(ClientOrigin().y() + 252)}));
     PointerImage pointer;

@@ -5,6 +5,7 @@
 #include "host/QtHostServices.h"
 #include "host/QtSettingsStore.h"
 #include "main_window/Form1.h"
+#include "tests/main_window/Waiting.h"
 #include "tests/support/HeadlessWeston.h"
 
 #include <QGuiApplication>
@@ -60,12 +61,12 @@ TEST(Form1OnWayland, NeitherReadsNorWritesTheSavedPlace)
     Form1 form(host, noAbout, seed);
     form.Load();
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatientMs));
     EXPECT_EQ(form.devicePixelRatio(), 2) << "the output's scale";
     EXPECT_NE(form.pos(), QPoint(300, 200)) << "the saved place was taken";
 
     form.close();
-    QTest::qWait(50);
+    CatchUp();  // whatever the close set going has run
     EXPECT_EQ(host.settings.calls.join("; ").toStdString(), "");
     const QSettings conf(ConfFile(), QSettings::IniFormat);
     EXPECT_EQ(conf.value("Top").toString().toStdString(), "3000");

@@ -4,6 +4,7 @@
 #include "tests/core/SessionState.h"
 #include "tests/main_window/Form1Fixture.h"
 
+#include <QResizeEvent>
 #include <QTimer>
 
 namespace vantrel::testing {
@@ -75,12 +76,25 @@ TEST_F(Form1Window, SizeStaysLocked)
 {
     OpenWindow();
     form->resize(300, 400);
-    Settle(100);
+    CatchUp();  // the X server has carried out whatever the window asked
     EXPECT_EQ(XWindowGeometry(form->winId()).size(), QSize(197, 286));
 
-    // Resizing from outside, as a frame drag would.
+    // Resizing from outside, as a frame drag would: the window is told of
+    // the new size, and takes its own back.
+    struct SizeWatch : QObject {
+        QList<QSize> told;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                told << static_cast<QResizeEvent*>(event)->size();
+            return false;
+        }
+    } sizes;
+    form->installEventFilter(&sizes);
     ASSERT_TRUE(Xdotool({"windowsize", QString::number(form->winId()), "250", "350"}));
-    Settle(200);
+    ASSERT_TRUE(WaitUntil([&] { return sizes.told.contains(QSize(250, 350)); }));
+    CatchUp();
+    form->removeEventFilter(&sizes);
     EXPECT_EQ(form->size(), QSize(197, 286));
     EXPECT_TRUE(WaitUntil([&] { return XWindowGeometry(form->winId()).size() == QSize(197, 286); }));
 }
@@ -139,7 +153,7 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
         watchdogFired = true;
         QCoreApplication::exit(2);
     });
-    watchdog.start(10000);
+    watchdog.start(kPatientMs);
     QTimer::singleShot(0, [&] {
         XdotoolDetached(QStringList{"mousemove"} + At(Global(Centre(panel::KeyBox(5))))
                         + QStringList{"click", "--delay", "0", "1"});
