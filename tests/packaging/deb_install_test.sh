@@ -38,7 +38,7 @@ echo "installed ${#files[@]} paths"
 # an X server of its own. The window may take a while on a busy machine; the
 # loop ends as soon as it shows.
 mkdir -m 700 "$work/home"
-HOME=$work/home XDG_CONFIG_HOME= "$(dirname "$0")/../support/with-x-server" -s "-screen 0 800x600x24 -nolisten tcp" bash -c '
+HOME=$work/home XDG_CONFIG_HOME= "$(dirname "$0")/../support/with-x-server" -s "-screen 0 800x600x24 -nolisten tcp -noreset" bash -c '
   /usr/games/vantrel & pid=$!
   end=$((SECONDS + 60))
   until xwininfo -root -tree | grep -q "\"Vantrel\""; do
