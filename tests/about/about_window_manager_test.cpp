@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -71,20 +72,30 @@ public:
         return reply && xcb_get_property_value_length(reply.get()) == 4;
     }
 
-    // Maps a window of its own until the manager frames it, then removes it;
-    // false when it is not framed before the deadline.
+    // Maps windows of its own, another every 200 ms, until the manager has
+    // framed one (a window mapped while it is still starting up stays as it
+    // is), then removes them; false when none is framed before the deadline.
     bool WaitUntilAWindowIsFramed(const QDeadlineTimer& deadline) const
     {
-        const xcb_window_t probe = xcb_generate_id(c_);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen->root_visual, 0, nullptr);
-        xcb_map_window(c_, probe);
-        xcb_flush(c_);
+        std::vector<xcb_window_t> probes;
+        QDeadlineTimer nextProbe(0);
         bool framed = false;
-        while (!(framed = TopLevelOf(probe) != probe) && !deadline.hasExpired())
+        while (!framed && !deadline.hasExpired()) {
+            if (nextProbe.hasExpired()) {
+                const xcb_window_t probe = xcb_generate_id(c_);
+                xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0,
+                                  XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+                xcb_map_window(c_, probe);
+                xcb_flush(c_);
+                probes.push_back(probe);
+                nextProbe.setRemainingTime(200);
+            }
             QThread::msleep(20);
-        xcb_destroy_window(c_, probe);
+            framed = std::any_of(probes.begin(), probes.end(), [&](xcb_window_t p) { return TopLevelOf(p) != p; });
+        }
+        for (const xcb_window_t probe : probes)
+            xcb_destroy_window(c_, probe);
         xcb_flush(c_);
         return framed;
     }
