@@ -14,7 +14,9 @@ const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'
 const failures = [
   {
     name: 'Emscripten aborts (memory it cannot grow)',
-    stop: () => { try { window.Module._malloc(1 << 30); } catch (e) { /* the abort's own error */ } },
+    // The glue's own allocator, a global of the page's script in every
+    // Emscripten (newer ones no longer put it on Module).
+    stop: () => { try { window._malloc(1 << 30); } catch (e) { /* the abort's own error */ } },
     reload: 'Enter',
   },
   {

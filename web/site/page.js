@@ -102,6 +102,13 @@ var Module = {
     reload.focus();
     console.error('The game stopped: ' + ((error && error.stack) || error));
   };
+  // Emscripten 3.1.69's glue lets an error out of a callback that wakes the
+  // module (a sleep's end) reach the page uncaught instead of handing it to
+  // quit; one that comes while the module is inside a call of its own is
+  // the module's.
+  window.addEventListener('error', function (e) {
+    if (v.busy) v.fail(e.error || e.message);
+  });
   // Every call into the module from the page's own tasks goes through here.
   v.guard = function (call) {
     if (failed) return undefined;
