@@ -28,9 +28,9 @@ class Speech:
         with open(self.path, encoding="utf-8", errors="replace") as f:
             return [line.strip() for line in f if line.strip()]
 
-    def wait_for(self, wanted):
+    def wait_for(self, wanted, patience=PATIENCE):
         """Waits until a line said after the last wait holds `wanted`; returns the lines said until then."""
-        deadline = time.monotonic() + PATIENCE
+        deadline = time.monotonic() + patience
         while time.monotonic() < deadline:
             lines = self.lines()
             fresh = lines[self.seen:]
@@ -53,7 +53,20 @@ class KeyboardWithOrca(unittest.TestCase):
         cls.config = tempfile.TemporaryDirectory(prefix="vantrel-orca-")
         env = dict(os.environ, XDG_CONFIG_HOME=cls.config.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         cls.program = subprocess.Popen([OPTIONS.program], env=env, stdin=subprocess.DEVNULL)
-        cls.speech.wait_for("Vantrel")
+        # The window shown, then activated as a window manager does when a
+        # player picks it; Orca names it when it follows it. An Orca still
+        # busy starting up can miss the first activation: it is made again.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(cls.program.pid),
+                                 "--name", "^Vantrel$"], check=True, capture_output=True, text=True,
+                                timeout=PATIENCE).stdout.split()[0]
+        for attempt in range(3):
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=PATIENCE)
+            try:
+                cls.speech.wait_for("Vantrel", PATIENCE / 3)
+                break
+            except AssertionError:
+                if attempt == 2:
+                    raise
 
     @classmethod
     def tearDownClass(cls):
