@@ -29,6 +29,13 @@ inline constexpr std::string_view kAboutIconName = "About Vantrel";
 inline constexpr std::string_view kCountdownDescription = "Time left";
 static_assert(kAboutIconName.ends_with(kTitle));
 
+// What the player hears of the board after a press or a deal: "Lit: 1, 8, 13".
+inline constexpr std::string_view kLitPrefix = "Lit: ";
+inline constexpr std::string_view kLitSeparator = ", ";
+inline constexpr std::string_view kLitNone = "none";
+// Between the texts of one event, said as one utterance: "Unlocked. ACCESS AUTORIZED".
+inline constexpr std::string_view kSaidSeparator = ". ";
+
 // Characters of each glyph face: the countdown ("3:20", "00:07"), the level
 // number (1..25) and the captions above.
 inline constexpr std::string_view kCountdownCharacters = "0123456789:";

@@ -9,6 +9,7 @@
 #include "core/HostView.h"
 #include "core/RandomSource.h"
 #include "main_window/PanelAnnouncer.h"
+#include "main_window/PanelSaying.h"
 #include "main_window/PanelDisplay.h"
 #include "panel/PanelController.h"
 #include "panel/PanelFrontEnd.h"
@@ -90,6 +91,7 @@ private:
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
     void PlaySound(SoundCue cue) override;
     void Beep() override;
+    void Say(const std::string& text) override;
     void PumpEvents() override;
 
     const QCursor& HandCursor();
@@ -103,6 +105,7 @@ private:
     PanelController controller_;
     PanelDisplay display_;
     PanelAnnouncer announcer_;
+    PanelSaying saying_;
     QCursor handCursor_;
     int handCursorScale_ = 0;  // the display scale handCursor_ was made for; 0: not made yet
     bool pointerIsHand_ = false;

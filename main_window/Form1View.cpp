@@ -13,6 +13,11 @@ void Form1::Repaint(const std::vector<panel::Box>& boxes, int changes)
     announcer_.Announce();
 }
 
+void Form1::Say(const std::string& text)
+{
+    saying_.Say(QString::fromStdString(text));
+}
+
 void Form1::ShowHandPointer(bool hand)
 {
     if (hand == pointerIsHand_)

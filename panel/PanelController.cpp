@@ -15,6 +15,32 @@ PanelController::PanelController(PanelFrontEnd& frontEnd, RandomSource& random, 
 {
 }
 
+template <class Run>
+void PanelController::Spoken(Run&& run)
+{
+    LitLights lit{};
+    const auto lights = [&] {
+        for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
+            lit[static_cast<std::size_t>(k - 1)] = state_.LightVisible(k);
+        return lit;
+    };
+    speech_.Begin();
+    try {
+        run();
+    } catch (...) {
+        speech_.End(lights(), state_.LevelText());
+        throw;
+    }
+    const std::string said = speech_.End(lights(), state_.LevelText());
+    if (!said.empty() && !closed_)
+        frontEnd_.Say(said);
+}
+
+void PanelController::Load()
+{
+    Spoken([&] { session_.Start(); });
+}
+
 // ---- Input ------------------------------------------------------------------
 
 void PanelController::PointerDown(double x, double y, int clicks)
@@ -65,6 +91,11 @@ void PanelController::Key(KeyCommand command)
 {
     if (!TakesInput())
         return;
+    Spoken([&] { RunKey(command); });
+}
+
+void PanelController::RunKey(KeyCommand command)
+{
     switch (command) {
     case KeyCommand::OpenAbout:
         frontEnd_.OpenAbout();
@@ -99,11 +130,16 @@ void PanelController::PressFocused()
 void PanelController::Tick()
 {
     if (ticks_.Active())
-        session_.Tick();
+        Spoken([&] { session_.Tick(); });
 }
 
 // A key raises PressKey, the cover NextLevel, and the icon opens About.
 void PanelController::Press(const PanelElement& element)
+{
+    Spoken([&] { RunPress(element); });
+}
+
+void PanelController::RunPress(const PanelElement& element)
 {
     switch (element.kind) {
     case PanelElement::Key:
@@ -147,11 +183,15 @@ void PanelController::FocusChanged(const std::optional<panel::Box>& before)
 void PanelController::ShowLatches(const LatchBoard& board)
 {
     Changed(state_.SetLatches(board), kLightsChanged);
+    speech_.LatchesShown();
 }
 
 void PanelController::ShowLevel(const std::string& text)
 {
-    Changed(state_.SetLevel(text), kLevelChanged);
+    const PanelState::Boxes boxes = state_.SetLevel(text);
+    if (!boxes.empty())
+        speech_.LevelChanged();
+    Changed(boxes, kLevelChanged);
 }
 
 void PanelController::ShowCountdown(const std::string& text)
@@ -162,6 +202,7 @@ void PanelController::ShowCountdown(const std::string& text)
 void PanelController::ShowLockState(bool locked)
 {
     Changed(state_.SetLocked(locked), kLockChanged);
+    speech_.LockShown(locked);
 }
 
 void PanelController::ShowAccessBanner(bool visible)

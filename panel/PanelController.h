@@ -10,7 +10,8 @@
 // a double click starts none. A tap is a click where it lands, but a second
 // tap on the same element soon after the first is a double click's second
 // and does nothing. While the edition holds a modal box up, the panel takes
-// no input. Once closed, the countdown stops and what still runs makes no
+// no input. What each event did is said once when it ends (PanelSpeech).
+// Once closed, the countdown stops and what still runs makes no
 // sound and opens no box.
 
 #include "core/GameSession.h"
@@ -20,6 +21,7 @@
 #include "panel/PanelFocus.h"
 #include "panel/PanelFrontEnd.h"
 #include "panel/PanelHitTest.h"
+#include "panel/PanelSpeech.h"
 #include "panel/PanelState.h"
 #include "panel/TickSource.h"
 
@@ -32,7 +34,7 @@ public:
     PanelController(PanelFrontEnd& frontEnd, RandomSource& random, TickSource& ticks, PanelState::TextWidth levelWidth);
 
     // The window has loaded: the game starts and deals.
-    void Load() { session_.Start(); }
+    void Load();
 
     // The pointer, in panel pixels. `clicks` counts the presses of a
     // multiple click: 2 is a double click's second press.
@@ -69,6 +71,11 @@ public:
 
 private:
     void Press(const PanelElement& element);
+    // Runs an event of the player's or the timer's and says what it did.
+    void RunPress(const PanelElement& element);
+    void RunKey(KeyCommand command);
+    template <class Run>
+    void Spoken(Run&& run);
     bool TakesInput() const { return !modal_; }
     void Changed(const PanelState::Boxes& boxes, int change);
     // The ring's old and new places are repainted when the focus moved.
@@ -90,6 +97,7 @@ private:
     TickSource& ticks_;
     PanelState state_;
     PanelFocus focus_;
+    PanelSpeech speech_;
     GameSession session_;
     PanelElement pressed_;  // where a click started, if on an element
     bool pressStarted_ = false;

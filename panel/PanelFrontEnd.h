@@ -29,6 +29,9 @@ public:
     // One of the four sounds, or the short beep; a sound cuts off the one that plays.
     virtual void PlaySound(SoundCue cue) = 0;
     virtual void Beep() = 0;
+    // What the player hears of the event that has just ended ("Lit: 1, 8,
+    // 13"): for assistive technology to say once.
+    virtual void Say(const std::string& text) = 0;
     // Lets the toolkit run once: what waits is painted, input that came runs.
     virtual void PumpEvents() = 0;
 };

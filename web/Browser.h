@@ -34,6 +34,8 @@ public:
     virtual void Yield() = 0;
     // The same, waiting a little for input first (a modal box's loop).
     virtual void Wait() = 0;
+    // Says a text once through the page's live region ("Lit: 1, 8, 13").
+    virtual void Say(const std::string& text) = 0;
     // What on the panel changed, for assistive technology: a set of
     // PanelChange bits (panel/PanelChange.h).
     virtual void PanelChanged(int /*changes*/) {}

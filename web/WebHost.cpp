@@ -127,6 +127,13 @@ void WebHost::Present()
     changes_ = 0;
 }
 
+// Said after what the event showed has reached the canvas.
+void WebHost::Say(const std::string& text)
+{
+    Present();
+    browser_.Say(text);
+}
+
 void WebHost::PlaySound(SoundCue cue)
 {
     const std::string resource = SoundResource(cue);

@@ -83,6 +83,7 @@ private:
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
     void PlaySound(SoundCue cue) override;
     void Beep() override { browser_.Beep(); }
+    void Say(const std::string& text) override;
     void PumpEvents() override;
 
     // Posts an input (or a tick): run when its turn comes, then what it

@@ -54,6 +54,7 @@ EM_JS(void, js_close_box, (int box), { Module.vantrel.closeBox(box); });
 EM_JS(void, js_set_hand, (int hand), { Module.vantrel.setHand(hand); });
 EM_JS(void, js_take_input, (), { Module.vantrel.takeInput(); });
 EM_JS(void, js_set_busy, (int busy), { Module.vantrel.setBusy(!!busy); });
+EM_JS(void, js_say, (const char* text), { Module.vantrel.say(UTF8ToString(text)); });
 EM_JS(void, js_panel_changed, (int changes), { Module.vantrel.panelChanged(changes); });
 EM_JS(double, js_now, (), { return Date.now(); });
 // clang-format on
@@ -86,6 +87,7 @@ public:
         emscripten_sleep(50);
         js_take_input();
     }
+    void Say(const std::string& text) override { js_say(text.c_str()); }
     void PanelChanged(int changes) override { js_panel_changed(changes); }
 
     const vantrel::web::PanelRaster* raster = nullptr;

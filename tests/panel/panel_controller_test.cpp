@@ -41,6 +41,7 @@ public:
         log.emplace_back(names[static_cast<int>(cue)]);
     }
     void Beep() override { log.emplace_back("beep"); }
+    void Say(const std::string& /*text*/) override {}
     void PumpEvents() override {}
 
     std::vector<std::string> log;

@@ -24,6 +24,7 @@ public:
     }
     void PlaySound(const std::string& resource) override { Log("sound " + resource); }
     void Beep() override { Log("beep"); }
+    void Say(const std::string& text) override { said.push_back(text); }
     void OpenMessage(int box, const std::string& text, MessageIcon icon, const std::string& title) override
     {
         Log("message " + std::to_string(box) + " " + std::to_string(static_cast<int>(icon)) + " " + title + ": "
@@ -51,6 +52,7 @@ public:
     void Log(std::string line) { log.push_back(std::move(line)); }
 
     std::vector<std::string> log;
+    std::vector<std::string> said;  // what the page was asked to say, in order
     std::vector<panel::Box> presented;
     std::deque<std::function<void()>> arrivals;
     std::function<void()> onIdleWait;  // a modal loop waits with nothing scripted

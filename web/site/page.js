@@ -385,8 +385,9 @@ var Module = {
       named[k] = b;
     }
     const banner = element('div', { class: 'sr', role: 'alert' });
-    access.appendChild(banner);
-    live = { level: level, countdown: countdown, lock: lock, banner: banner };
+    const said = element('div', { class: 'sr', role: 'log', 'aria-live': 'polite' });
+    access.append(banner, said);
+    live = { level: level, countdown: countdown, lock: lock, banner: banner, said: said };
   }
   function moveGridStop(k) {
     named[gridStop].tabIndex = -1;
@@ -421,6 +422,13 @@ var Module = {
   function name(n) { return Module.UTF8ToString(Module._vantrel_name(n)); }
   // Only what changed is read and set (ids.change, PanelChange's bits): a
   // tick touches the countdown's text alone.
+  // What an event did, said once: each text a new line of the log, of which
+  // only the last few are kept.
+  v.say = function (text) {
+    if (!live) return;
+    live.said.appendChild(element('div', {})).textContent = text;
+    while (live.said.childElementCount > 4) live.said.firstElementChild.remove();
+  };
   v.panelChanged = function (changes) {
     if (!live) return;
     // A text node's data is changed in place where there is one: cheaper for
