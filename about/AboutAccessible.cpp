@@ -4,6 +4,7 @@
 #include "about/frmAbout.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMetaObject>
 
 namespace vantrel {
@@ -51,6 +52,17 @@ int AboutAccessible::indexOfChild(const QAccessibleInterface* child) const
     if (!child || !child->object())
         return -1;
     return static_cast<int>(About()->ReadingOrder().indexOf(child->object()));
+}
+
+QString AboutAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Description)
+        return QAccessibleWidget::text(t);
+    QStringList texts;
+    for (QWidget* w : About()->ReadingOrder())
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts.append(label->text());
+    return texts.join(QLatin1Char('\n'));
 }
 
 AboutLinkAccessible::AboutLinkAccessible(AboutLink* link)

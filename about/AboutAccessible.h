@@ -4,6 +4,10 @@
 // order, top to bottom, without what only draws (the white copy of the
 // maker's name behind the black one, the icon, the bands and lines), and
 // the three links as links whose press action does what a click does.
+// Opened, the window is read whole: its description is its texts in reading
+// order, and each text says it labels the window, so that a screen reader
+// reads that description once instead of picking out the texts of three
+// words or more.
 
 #include <QAccessibleWidget>
 
@@ -19,6 +23,7 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override;
 
 private:
     frmAbout* About() const;

@@ -181,6 +181,10 @@ void frmAbout::BuildElements()
         w->raise();
         if (!about::Decorative(e))
             readable.emplace_back(&e, w);
+        // A text says it labels the window, which reads them all as its
+        // description (AboutAccessible).
+        if (!about::Decorative(e) && e.kind == Kind::Label)
+            static_cast<QLabel*>(w)->setBuddy(this);
     }
     std::stable_sort(readable.begin(), readable.end(), [](const auto& a, const auto& b) {
         return std::pair(a.first->y1, a.first->x1) < std::pair(b.first->y1, b.first->x1);

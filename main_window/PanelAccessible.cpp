@@ -148,6 +148,11 @@ QRect PanelPartAccessible::rect() const
 
 QAccessible::Role PanelPartAccessible::role() const
 {
+    // A key is a two-state control. Qt's AT-SPI bridge has no toggle button
+    // role: a check box is the two-state role a screen reader says the state
+    // of ("Key 7 check box checked"); a checked push button is read without it.
+    if (IsKey(index_))
+        return QAccessible::CheckBox;
     return IsButton() ? QAccessible::Button : QAccessible::StaticText;
 }
 
@@ -158,7 +163,7 @@ QAccessible::State PanelPartAccessible::state() const
         return s;
     s.invisible = !form_->isVisible();
     if (IsKey(index_)) {
-        // Like a toggle button: checked while the latch under the key is lit.
+        // Checked while the latch under the key is lit.
         s.checkable = true;
         s.checked = form_->Display().LightVisible(KeyOf(index_));
     }

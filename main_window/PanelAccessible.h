@@ -22,7 +22,7 @@ namespace panel_parts {
 inline constexpr int kLevel = 0;       // static text "Security level: 7"
 inline constexpr int kCountdown = 1;   // static text "03:19"
 inline constexpr int kLockStatus = 2;  // static text "Locked" / "Unlocked"
-inline constexpr int kFirstKey = 3;    // buttons "Key 1" .. "Key 15", checked while lit
+inline constexpr int kFirstKey = 3;    // check boxes "Key 1" .. "Key 15", checked while lit
 inline constexpr int kNextLevel = 18;  // button, unavailable until armed
 inline constexpr int kAboutIcon = 19;  // button "About Vantrel"
 inline constexpr int kBanner = 20;     // static text, only while shown

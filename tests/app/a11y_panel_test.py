@@ -118,7 +118,7 @@ class Panel(unittest.TestCase):
         self.assertEqual(self.reader.role(self.frame), "FRAME")
         parts = self.parts()
         expected = [("LABEL", "Security level: 1"), ("LABEL", "3:20"), ("LABEL", "Locked")]
-        expected += [("PUSH_BUTTON", f"Key {k}") for k in range(1, 16)]
+        expected += [("CHECK_BOX", f"Key {k}") for k in range(1, 16)]
         expected += [("PUSH_BUTTON", "NEXT LEVEL"), ("PUSH_BUTTON", "About Vantrel")]
         self.assertEqual([(self.reader.role(p), p.name) for p in parts], expected)
         self.assertEqual(parts[s.COUNTDOWN].description, "Time left")
