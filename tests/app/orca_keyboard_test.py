@@ -88,6 +88,13 @@ def board_said(line):
     return [k in lit for k in range(1, 16)]
 
 
+def windows_of(pid, role):
+    """The program's top-level windows of this role ("frame", "dialog")."""
+    import pyatspi
+    return [w for app in pyatspi.Registry.getDesktop(0) if app is not None and app.get_process_id() == pid
+            for w in app if w is not None and w.getRoleName() == role]
+
+
 def countdown_shown(pid):
     """The countdown's text as the accessibility tree has it now."""
     import pyatspi  # the session's accessibility bus, which Orca reads too
@@ -210,8 +217,18 @@ class KeyboardWithOrca(unittest.TestCase):
         for part in ("Um programa da Brennow Softworks", "Vantrel 1.0", "Criado e escrito por:", "Brennow Softworks",
                      "Este programa é gratuito.", "www.brennow.example", "Lá tem outros programas nossos"):
             self.assertIn(part, text)
+        self.assertTrue(windows_of(self.program.pid, "dialog"))
+        # Escape closes it (Orca 43 then names the main window again; Orca 48
+        # says nothing), and the keyboard's focus is where it was.
         key("Escape")
-        self.quote("About closed", self.speech.wait_for("Vantrel"))
+        deadline = time.monotonic() + PATIENCE
+        while windows_of(self.program.pid, "dialog"):
+            self.assertLess(time.monotonic(), deadline, "About did not close")
+            time.sleep(0.05)
+        self.speech.quiet()
+        self.quote("About closed", self.speech.lines()[-2:])
+        key("shift+Tab")
+        self.speech.wait_for(KEY)
 
     def test_1_orca_follows_the_focus_through_the_panel(self):
         # The first Tab puts the focus on the grid's first key, the arrows
