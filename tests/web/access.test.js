@@ -1,8 +1,10 @@
 // What assistive technology finds on the page, read from Chromium's own
 // accessibility tree, against the desktop's reading of its window: the
-// level, the countdown (described as the time left) and the lock status as
-// texts announced politely; the keys "Key 1".."Key 15" as buttons pressed
-// while their latch is lit (as the pixels show it); NEXT LEVEL unavailable
+// level, the countdown (a timer described as the time left) and the lock
+// status as plain texts that announce nothing themselves, what each event did
+// in a polite log beside them; the keys "Key 1".."Key 15" as buttons in a
+// grid of three rows of five, pressed while their latch is lit (as the
+// pixels show it); NEXT LEVEL unavailable
 // until the board is solved; "About Vantrel". A level solved through the
 // buttons alone ends as a click would end it; the About window and the
 // messages are dialogs with their titles and texts.
@@ -15,7 +17,21 @@ async function parts(page) {
   const tree = await s.accessibilityTree(page);
   const panel = s.findNode(tree, (n) => n.role === 'group' && n.name === 'Vantrel');
   assert.ok(panel, 'the panel is a group named after the game');
-  return panel.children.map((n) => ({ role: n.role, name: n.name, text: s.textOf(n), props: n.props }));
+  // The keys' grid: three rows of five cells, each holding its key, read here in its place as its keys.
+  const flat = panel.children.flatMap((n) => {
+    if (n.role !== 'grid') return [n];
+    assert.deepEqual(n.children.map((row) => [row.role, row.children.map((cell) => cell.role)]),
+                     Array(3).fill(['row', Array(5).fill('gridcell')]), 'the keys are a grid of three rows of five');
+    return n.children.flatMap((row) => row.children.flatMap((cell) => cell.children));
+  });
+  return flat.map((n) => ({ role: n.role, name: n.name, description: n.description, text: s.textOf(n), props: n.props }));
+}
+// What each event said, last first.
+async function said(page) {
+  const log = s.findNode(await s.accessibilityTree(page), (n) => n.role === 'log');
+  assert.ok(log, 'a log');
+  assert.equal(log.props.live, 'polite', 'the log is read politely');
+  return log.children.map(s.textOf).reverse();
 }
 
 const keysOf = (read) => read.filter((p) => /^Key \d+$/.test(p.name));
@@ -35,12 +51,14 @@ s.run('access', async ({ context, url }) => {
 
     // After the deal.
     let read = await parts(page);
-    const reading = read.filter((p) => p.role !== 'alert').map((p) => [p.role, p.name, p.text]);
-    const expected = [['status', '', 'Security level: 1'], ['timer', 'Time left', '3:20'], ['status', '', 'Locked']];
-    for (let k = 1; k <= 15; k++) expected.push(['button', `Key ${k}`, '']);
-    expected.push(['button', 'NEXT LEVEL', ''], ['button', 'About Vantrel', '']);
+    const reading = read.map((p) => [p.role, p.name, p.description, p.text]);
+    const expected = [['generic', '', '', 'Security level: 1'], ['timer', '', 'Time left', '3:20'], ['generic', '', '', 'Locked']];
+    for (let k = 1; k <= 15; k++) expected.push(['button', `Key ${k}`, '', '']);
+    expected.push(['button', 'NEXT LEVEL', '', ''], ['button', 'About Vantrel', '', ''], ['generic', '', '', '']);  // the banner, empty
     assert.deepEqual(reading, expected);
-    for (const p of read.slice(0, 3)) assert.equal(p.props.live, 'polite', `${p.text} is announced politely`);
+    for (const p of read) assert.equal(p.props.live, undefined, `${p.name || p.text} announces nothing itself`);
+    assert.equal((await said(page))[0], `Security level: 1. Lit: ${pressedOf(read).flatMap((l, k) => (l ? [k + 1] : [])).join(', ')}`,
+                 'the first deal is said');
     assert.equal(named(read, 'NEXT LEVEL').props.disabled, true, 'NEXT LEVEL is unavailable');
     assert.notEqual(named(read, 'Key 1').props.disabled, true);
     assert.notEqual(named(read, 'About Vantrel').props.disabled, true);
@@ -55,6 +73,8 @@ s.run('access', async ({ context, url }) => {
     read = await parts(page);
     assert.equal(s.board(pressedOf(read)), want);
     assert.deepEqual(pressedOf(read), await s.lightsOnCanvas(page));
+    const lit = pressedOf(read).flatMap((l, k) => (l ? [k + 1] : []));
+    assert.equal((await said(page))[0], lit.length ? `Lit: ${lit.join(', ')}` : 'Unlocked. ACCESS AUTORIZED');
     assert.equal((await s.shown(page)).timer, true);
     assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04']);
 
@@ -69,13 +89,14 @@ s.run('access', async ({ context, url }) => {
       assert.equal(s.board(pressedOf(read)), want, `key ${key} on ${before}`);
     }
     assert.deepEqual(read.slice(0, 3).map((p) => p.text), ['Security level: 1', (await s.shown(page)).countdown, 'Unlocked']);
-    const banner = read.find((p) => p.role === 'alert');
-    assert.equal(banner && banner.text, 'ACCESS AUTORIZED');
+    assert.equal(read[read.length - 1].text, 'ACCESS AUTORIZED', 'the banner, last');
+    assert.equal((await said(page))[0], 'Unlocked. ACCESS AUTORIZED');
     assert.notEqual(named(read, 'NEXT LEVEL').props.disabled, true, 'NEXT LEVEL is available once solved');
     assert.equal((await s.shown(page)).timer, false, 'the unlock stops the countdown');
     await pressButton(page, 'NEXT LEVEL');
     read = await parts(page);
     assert.equal(read[0].text, 'Security level: 2');
+    assert.match((await said(page))[0], /^Security level: 2\. Lit: \d+(, \d+)*$/);
     assert.equal(read[2].text, 'Locked');
     assert.equal(named(read, 'NEXT LEVEL').props.disabled, true);
     assert.deepEqual(pressedOf(read), await s.lightsOnCanvas(page));

@@ -143,7 +143,7 @@ async function shown(page) {
     const keys = Array.from(a.querySelectorAll('button')).slice(0, 15)
       .map((b) => b.getAttribute('aria-pressed') === 'true');
     return { level: sr[0].textContent, countdown: sr[1].textContent, lock: sr[2].textContent,
-             banner: a.querySelector('[role=alert]').textContent, lit: keys,
+             banner: document.getElementById('banner').textContent, lit: keys,
              armed: a.querySelectorAll('button')[16 - 1].getAttribute('aria-disabled') === 'false',
              timer: window.Module._vantrel_flag(17) === 1, boxes: document.querySelectorAll('.overlay').length };
   });

@@ -316,11 +316,13 @@ var Module = {
   };
   v.openAbout = function (box) {
     // The About box's words are Portuguese: read with a Portuguese voice.
+    // Named by its caption, described by all its text, which a screen reader
+    // then reads when the box opens.
     const dialog = element('div', { class: 'box about', role: 'dialog', 'aria-modal': 'true',
-                                    'aria-labelledby': 'title' + box, lang: 'pt-BR' });
+                                    'aria-labelledby': 'title' + box, 'aria-describedby': 'text' + box, lang: 'pt-BR' });
     const t = ids.text;
     dialog.appendChild(element('h2', { id: 'title' + box }, text(t.aboutCaption).trim()));
-    const body = element('div', { class: 'body' });
+    const body = element('div', { id: 'text' + box, class: 'body' });
     body.appendChild(element('p', { class: 'app' }, text(t.version)));
     body.appendChild(element('p', {}, text(t.leadIn)));
     body.appendChild(element('p', { class: 'maker' }, text(t.maker)));
@@ -330,7 +332,8 @@ var Module = {
     body.appendChild(contact);
     body.appendChild(element('p', {}, text(t.rights)));
     body.appendChild(element('p', {}, text(t.notice)));
-    for (const [site, target] of [[t.gamesSite, t.gamesSiteTarget], [t.webSite, t.webSiteTarget]]) {
+    // The sites as the desktop's About window lays them out: www above jogos.
+    for (const [site, target] of [[t.webSite, t.webSiteTarget], [t.gamesSite, t.gamesSiteTarget]]) {
       const p = element('p', {});
       p.appendChild(element('a', { href: text(target), target: '_blank', rel: 'noopener' }, text(site)));
       body.appendChild(p);
@@ -339,13 +342,21 @@ var Module = {
     dialog.appendChild(body);
     overlay(box, dialog, text(t.ok));
   };
+  const closedBoxStaysMs = 1000;
   v.closeBox = function (box) {
     const layer = open.get(box);
     open.delete(box);
     if (!layer) return;
+    // The focus goes back while the box is still there, and the box leaves
+    // the page a moment later: a screen reader that finds the control it was
+    // on already gone takes the focus's return silently (Orca does), where it
+    // should say the element the focus came back to. Until then the closed
+    // box is out of sight, out of the pointer's way and no longer modal.
     const back = layer.returnFocus;
-    layer.remove();
+    layer.classList.add('closed');
+    layer.firstElementChild.removeAttribute('aria-modal');
     if (back && back !== document.body && document.contains(back)) back.focus({ preventScroll: true });
+    setTimeout(function () { layer.remove(); }, closedBoxStaysMs);
   };
   v.setHand = function (hand) { canvas.classList.toggle('hand', !!hand); };
 
@@ -361,33 +372,46 @@ var Module = {
   for (let k = part.firstKey; k <= part.lastKey; k++) buttons.push(k);
   buttons.push(part.nextLevel, part.aboutIcon);
   const named = [];
-  let live = null;
+  let readouts = null;
   let gridStop = part.firstKey;  // the key that takes the grid's tab stop
   // The panel's texts are read from a canvas's fallback content: it is in the
   // accessibility tree but has no box (Chromium, WebKit), so the countdown's
   // text, changed every second, costs the page no layout, paint or hover hit test.
+  // They are plain texts, read when the player reads them and never announced
+  // on their own: what an event did is said once through the log (v.say), and
+  // the running countdown would talk every second. The keys are a grid of
+  // three rows of five, so that a screen reader's browse mode hands the arrow
+  // keys and the game's own keys to the page while a key has the focus.
   function buildAccess() {
     const readout = element('canvas', { id: 'readout', role: 'none', width: '0', height: '0' });
-    const level = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
-    const countdown = element('div', { class: 'sr', 'aria-label': name(part.countdown), role: 'timer',
-                                        'aria-live': 'polite' });
-    const lock = element('div', { class: 'sr', role: 'status', 'aria-live': 'polite' });
+    const level = element('div', { class: 'sr' });
+    // Described, not named, as the time left: a name would stand in for the
+    // time itself where a screen reader reads the page.
+    const countdown = element('div', { class: 'sr', 'aria-description': name(part.countdown), role: 'timer' });
+    const lock = element('div', { class: 'sr' });
     readout.append(level, countdown, lock);
     access.appendChild(readout);
+    const keys = element('div', { role: 'grid' });
+    let row = null;
     for (const k of buttons) {
       const b = element('button', { type: 'button', tabindex: k === gridStop || k === part.aboutIcon ? '0' : '-1',
                                     'aria-label': name(k) });
       b.addEventListener('click', function (e) {
         if (e.detail === 0) post(function () { Module._vantrel_activate(k); });
       });
-      if (isKey(k)) b.addEventListener('focus', function () { moveGridStop(k); });
-      access.appendChild(b);
+      if (isKey(k)) {
+        b.addEventListener('focus', function () { moveGridStop(k); });
+        if ((k - part.firstKey) % grid.perRow === 0) row = keys.appendChild(element('div', { role: 'row' }));
+        row.appendChild(element('div', { role: 'gridcell' })).appendChild(b);
+        if (k === part.lastKey) access.appendChild(keys);
+      } else {
+        access.appendChild(b);
+      }
       named[k] = b;
     }
-    const banner = element('div', { class: 'sr', role: 'alert' });
-    const said = element('div', { class: 'sr', role: 'log', 'aria-live': 'polite' });
-    access.append(banner, said);
-    live = { level: level, countdown: countdown, lock: lock, banner: banner, said: said };
+    const banner = element('div', { id: 'banner', class: 'sr' });
+    access.append(banner);
+    readouts = { level: level, countdown: countdown, lock: lock, banner: banner };
   }
   function moveGridStop(k) {
     named[gridStop].tabIndex = -1;
@@ -422,15 +446,16 @@ var Module = {
   function name(n) { return Module.UTF8ToString(Module._vantrel_name(n)); }
   // Only what changed is read and set (ids.change, PanelChange's bits): a
   // tick touches the countdown's text alone.
-  // What an event did, said once: each text a new line of the log, of which
-  // only the last few are kept.
+  // What an event did, said once: each text a new line of the log, made
+  // whole before it goes in (one addition for a screen reader to read, and a
+  // new one for the same text said again), of which only the last few are kept.
   v.say = function (text) {
-    if (!live) return;
-    live.said.appendChild(element('div', {})).textContent = text;
-    while (live.said.childElementCount > 4) live.said.firstElementChild.remove();
+    const said = document.getElementById('said');
+    said.appendChild(element('div', {}, text));
+    while (said.childElementCount > 4) said.firstElementChild.remove();
   };
   v.panelChanged = function (changes) {
-    if (!live) return;
+    if (!readouts) return;
     // A text node's data is changed in place where there is one: cheaper for
     // the browser than a new node each second.
     const set = function (e, t) {
@@ -439,10 +464,10 @@ var Module = {
       else e.textContent = t;
     };
     const change = ids.change, what = ids.shown;
-    if (changes & change.level) set(live.level, name(part.level) + shown(what.level));
-    if (changes & change.countdown) set(live.countdown, shown(what.countdown));
-    if (changes & change.lockStatus) set(live.lock, shown(what.lockStatus));
-    if (changes & change.banner) set(live.banner, shown(what.banner));
+    if (changes & change.level) set(readouts.level, name(part.level) + shown(what.level));
+    if (changes & change.countdown) set(readouts.countdown, shown(what.countdown));
+    if (changes & change.lockStatus) set(readouts.lock, shown(what.lockStatus));
+    if (changes & change.banner) set(readouts.banner, shown(what.banner));
     if (changes & change.lights) {
       for (let k = part.firstKey; k <= part.lastKey; k++) {
         named[k].setAttribute('aria-pressed', Module._vantrel_flag(k) ? 'true' : 'false');
@@ -499,8 +524,8 @@ var Module = {
     // numbers from the same source before the module came.
     layout.width = Module._vantrel_box(part.client, ids.side.width);
     layout.height = Module._vantrel_box(part.client, ids.side.height);
+    buildAccess();  // before the first deal, which is said
     Module._vantrel_start();
-    buildAccess();
     vantrelBoot.onFit(function (_, cleared) {
       v.guard(function () {
         placeAccess();
