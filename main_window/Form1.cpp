@@ -107,8 +107,19 @@ void Form1::mousePressEvent(QMouseEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        controller_.PointerUp(event->scenePosition().x(), event->scenePosition().y());
+    if (event->button() != Qt::LeftButton)
+        return;
+    clicked_ = ElementAtPosition(event->scenePosition().x(), event->scenePosition().y());
+    clickedAt_.start();
+    controller_.PointerUp(event->scenePosition().x(), event->scenePosition().y());
+}
+
+void Form1::Press(const PanelElement& element)
+{
+    const bool clicksOwn = element == clicked_ && clickedAt_.isValid() && clickedAt_.elapsed() < kSameCommandMs;
+    clicked_ = {};
+    if (!clicksOwn)
+        controller_.Activate(element);
 }
 
 // Qt gives a double-click's second press as this event instead.
@@ -138,6 +149,7 @@ const QCursor& Form1::HandCursor()
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
+    clicked_ = {};
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     if (const std::optional<FocusKey> focusKey = FocusKeyFor(event->key(), event->modifiers(), keypad)) {
         if (focusKey->press)

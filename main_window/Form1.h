@@ -17,6 +17,7 @@
 #include "panel/TickSource.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -60,7 +61,13 @@ public:
     const PanelFocus& Focus() const { return controller_.Focus(); }
 
     // An element pressed through assistive technology: as a click on it.
-    void Press(const PanelElement& element) { controller_.Activate(element); }
+    // A screen reader may click an element and then also run its press
+    // action for the same command (Orca does when it thinks the pointer did
+    // not move): the first press action after a click, on the element the
+    // click ended on, less than kSameCommandMs after it and with no key
+    // between, is that click's and presses nothing more.
+    void Press(const PanelElement& element);
+    static constexpr qint64 kSameCommandMs = 1000;
 
 signals:
     // The player has come to the window: once its first picture is painted,
@@ -111,6 +118,8 @@ private:
     bool pointerIsHand_ = false;
     bool loaded_ = false;
     bool painted_ = false;
+    PanelElement clicked_;  // where the last click ended, and when
+    QElapsedTimer clickedAt_;
     bool pointerCame_ = false;
     bool arrivalAnnounced_ = false;
     bool closed_ = false;

@@ -177,6 +177,17 @@ class Panel(unittest.TestCase):
         after = self.press_and_check(second, by_click=True)
         self.assert_pixels_show(after, unlocked=False)
 
+        # A screen reader that clicks a key and then runs its press action for
+        # the same command (Orca may) presses it once. The press of another
+        # key after it, whose latch alone it toggles, finds the board as the
+        # click left it.
+        self.assertTrue(self.reader.press(self.part(s.FIRST_KEY + second - 1)))
+        third = next(k for k in (5, 8, 12, 15) if k != second and any(self.oracle.apply(self.level, after, k)))
+        after = self.oracle.apply(self.level, after, third)
+        self.assertTrue(self.reader.press(self.part(s.FIRST_KEY + third - 1)))
+        self.expect_board(after)
+        self.assert_pixels_show(after, unlocked=False)
+
     def test_4_level_1_finished_through_actions(self):
         self.solve_by_actions()
         self.assert_unlocked()
