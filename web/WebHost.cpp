@@ -127,10 +127,9 @@ void WebHost::Present()
     changes_ = 0;
 }
 
-// Said after what the event showed has reached the canvas.
+// Said at once; the event's pixels reach the canvas in the same turn of the page.
 void WebHost::Say(const std::string& text)
 {
-    Present();
     browser_.Say(text);
 }
 

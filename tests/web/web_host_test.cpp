@@ -37,6 +37,7 @@ protected:
         host.Load();
         SessionState::Level(host.MutableSession()) = static_cast<std::int16_t>(level);
         page.log.clear();
+        page.said.clear();
         page.presented.clear();
     }
     // A real click's two halves on the middle of a panel box.
@@ -88,6 +89,7 @@ TEST_F(WebHostTest, AClickOnAKeyPressesItAndStartsTheCountdown)
     EXPECT_EQ(page.log, (std::vector<std::string>{"timer on", "sound QUORBE04"}));
     EXPECT_EQ(FieldColour(5), panel::kLatchBlue);
     EXPECT_EQ(page.yields, 1) << "the key click's pump gave the page one turn";
+    EXPECT_EQ(page.said, std::vector<std::string>{"Lit: 12"}) << "the page says the board the press left, once";
 }
 
 TEST_F(WebHostTest, ASecondClickOfADoubleClickIsNotAClick)
