@@ -180,11 +180,12 @@ class FirefoxWithOrca(unittest.TestCase):
                                 timeout=PATIENCE).stdout.split()[0]
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=PATIENCE)
         # The page is loaded (its module started with it: the keys are there)
-        # when Orca says so; it then reads the page from the top, which it is
-        # let do as far as the last button, so that no key press comes between
-        # the load and the start of that reading.
+        # when Orca says so; it then reads the whole page, to the log of what
+        # was said last, and is let finish: a focus that comes while it reads
+        # is said without Orca's focus mode, so the arrows would stay Orca's.
         said, _ = cls.speech.wait_for(r"Finished loading Vantrel")
-        more, _ = cls.speech.wait_for(r"About Vantrel\s+(push )?button")
+        more, _ = cls.speech.wait_for(re.compile(r"About Vantrel\s+(push )?button\.?\s+leaving \w+\.?\s+(Security level: 1\.?\s+)?"
+                                                 + LIT.pattern, re.M))
         quoted("the page loaded", said + more)
 
     @classmethod
