@@ -9,6 +9,7 @@ Usage: orca_keyboard_test.py --program PATH --oracle PATH
 """
 
 import argparse
+import itertools
 import os
 import re
 import subprocess
@@ -208,6 +209,25 @@ class KeyboardWithOrca(unittest.TestCase):
         self.assertNotEqual(before, after, "the countdown ran")
         self.assertEqual(heard, [], "nothing is said while the countdown runs")
 
+        # Asked for, it is read as it is now: flat review, entered on the
+        # focused key's row and moved up line by line to the countdown's.
+        key("KP_Up")
+        self.speech.wait_for("Key ")
+        shown_before = countdown_shown(self.program.pid)
+        said = []
+        for _ in range(4):
+            key("KP_Home")
+            said = self.speech.wait_for(re.compile(r"\S"))
+            if re.search(r"\d\d:\d\d", said[-1]):
+                break
+        shown_after = countdown_shown(self.program.pid)
+        key("KP_Subtract")
+        self.speech.wait_for("flat review")
+        self.quote("the countdown in flat review", said)
+        read = re.search(r"\d\d:\d\d", said[-1])
+        self.assertIsNotNone(read, f"flat review did not reach the countdown: {said!r}")
+        self.assertIn(read.group(0), {shown_before, shown_after}, "flat review reads the countdown as it is now")
+
         # About, read whole on opening; Escape closes it.
         key("Tab")
         self.speech.wait_for("About Vantrel")
@@ -218,8 +238,8 @@ class KeyboardWithOrca(unittest.TestCase):
                      "Este programa é gratuito.", "www.brennow.example", "Lá tem outros programas nossos"):
             self.assertIn(part, text)
         self.assertTrue(windows_of(self.program.pid, "dialog"))
-        # Escape closes it (Orca 43 then names the main window again; Orca 48
-        # says nothing), and the keyboard's focus is where it was.
+        # Escape closes it (Orca names the main window again, Orca 48 not
+        # always), and the keyboard's focus is where it was.
         key("Escape")
         deadline = time.monotonic() + PATIENCE
         while windows_of(self.program.pid, "dialog"):
@@ -237,9 +257,10 @@ class KeyboardWithOrca(unittest.TestCase):
         # a word when a key is pressed there, so the first Tab itself is
         # heard only from Orca 43; every later move is heard from both.)
         key("Tab")
-        self.speech.wait_for("tab")
+        tab = self.speech.wait_for("tab")
         key("Right")
-        self.speech.wait_for("Key 2 ")
+        said = self.speech.wait_for("Key 2 ")
+        self.quote("the first Tab", tab + list(itertools.takewhile(lambda line: line != "right" and "Key 2 " not in line, said)))
         key("Down")
         self.speech.wait_for("Key 7 ")
         key("Tab")
