@@ -246,7 +246,7 @@ class FirefoxWithOrca(unittest.TestCase):
 
         # At level 1 the minus key deals again: the board from its text.
         key("minus")
-        said, _ = speech.wait_for(r"\bdash\b")
+        said, _ = speech.wait_for(r"\bdash\b|^-$")
         more, found = speech.wait_for(LIT)
         said += more
         self.assertNotIn("Security level", said, "no new level below 1")
@@ -277,7 +277,7 @@ class FirefoxWithOrca(unittest.TestCase):
 
         # NEXT LEVEL, now a tab stop after the grid, pressed with Enter: level 2, focus back on the keys.
         key("Tab")
-        said, _ = speech.wait_for(r"NEXT LEVEL push button")
+        said, _ = speech.wait_for(r"NEXT LEVEL (push )?button")
         key("Return")
         more, (found, focused) = speech.wait_for_all(re.compile(r"Security level: 2\.?\s+" + LIT.pattern, re.M),
                                                      r"\bKey (\d+) toggle button (not pressed|pressed)")
@@ -299,41 +299,43 @@ class FirefoxWithOrca(unittest.TestCase):
 
         # About: End opens it and Orca reads its title and text; Tab goes down its links to OK.
         key("End")
-        said, _ = speech.wait_for(r"OK push button")
+        said, _ = speech.wait_for(r"OK (push )?button")
         for text in ("dialog", "Vantrel 1.0", "Brennow Softworks", "Todos os direitos reservados",
                      "www.brennow.example jogos.brennow.example"):
             self.assertIn(text, said)
         stops = []
         for _ in range(4):
             key("Tab")
-            more, found = speech.wait_for(r"([\w@.]+) link|OK push button")
-            stops.append(found.group(0))
+            more, found = speech.wait_for(r"([\w@.]+) link|OK (push )?button")
+            stops.append(found.group(0).replace("push button", "button"))  # Orca 48 says "button"
             said += more
         self.assertEqual(stops, ["contato@brennow.example link", "www.brennow.example link",
-                                 "jogos.brennow.example link", "OK push button"])
+                                 "jogos.brennow.example link", "OK button"])
         # Escape: the focus is back on the key, which Orca says again.
         key("Escape")
         more = self.focus_on(at, lit)
         quoted("About opened, its links and OK tabbed through, closed with Escape", said + more)
         # OK closes it too.
         key("End")
-        said, _ = speech.wait_for(r"OK push button")
+        said, _ = speech.wait_for(r"OK (push )?button")
         key("Return")
         more = self.focus_on(at, lit)
         quoted("About opened and closed with OK", said + more)
 
-        # The countdown reads when asked: in browse mode, up from the key to the panel's texts.
+        # The countdown reads when asked: in browse mode, from the top of the page.
         key("Insert+a")
         said, _ = speech.wait_for(r"Browse mode")
-        # Each line read ends with its row's last key or the lock's text.
-        for _ in range(4):
-            key("Up")
-            more, _ = speech.wait_for(r"(Key (5|10|15)|Locked)\.?$")
+        # From the top of the page down a line at a time; each line read ends
+        # with a key's name or a text of the panel's.
+        key("ctrl+Home")
+        for _ in range(8):
+            key("Down")
+            more, _ = speech.wait_for(r"(Key \d+|Locked|Security level: \d+|\d\d:\d\d)\.?$")
             said += more
-            found = TIME.search(more)
+            found = TIME.search(said)
             if found:
                 break
-        self.assertTrue(found, "the countdown's line read")
+        self.assertTrue(found, f"the countdown's line read: {said!r}")
         left = 60 * int(found.group(1)) + int(found.group(2))
         ran = time.monotonic() - started
         quoted("the countdown read in browse mode", said)
