@@ -22,6 +22,9 @@ import threading
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from rule_oracle import Oracle  # noqa: E402
+
 PATIENCE = 60.0  # seconds for anything on a loaded machine
 QUIET_COUNTDOWN = 8.0  # seconds of running countdown that must pass unspoken
 
@@ -103,40 +106,6 @@ def key(*keysyms):
 def lit_of(found):
     """The lit latches a "Lit: ..." text names."""
     return frozenset() if found.group(1) == "none" else frozenset(int(n) for n in found.group(1).split(", "))
-
-
-def rows(lit):
-    """A board as the rule oracle writes it: "#...#/...../....#"."""
-    return "/".join("".join("#" if 5 * r + c + 1 in lit else "." for c in range(5)) for r in range(3))
-
-
-def from_rows(text):
-    return frozenset(i + 1 for i, c in enumerate(text.replace("/", "")) if c == "#")
-
-
-class Oracle:
-    """The rule tables' answers (tests/app/rule_oracle.cpp), one question a line."""
-
-    def __init__(self, program):
-        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(self, question):
-        self.process.stdin.write(question + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().strip()
-        if not answer or answer.startswith("error"):
-            raise AssertionError(f"the rule oracle answered {answer!r} to {question!r}")
-        return answer
-
-    def apply(self, level, lit, k):
-        return from_rows(self.ask(f"apply {level} {rows(lit)} {k}"))
-
-    def best(self, level, lit):
-        return int(self.ask(f"best {level} {rows(lit)}"))
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(PATIENCE)
 
 
 def orca_major():
