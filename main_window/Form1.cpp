@@ -34,7 +34,7 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       controller_(*this, random_, *timer1_, [this](const std::string& text) { return display_.LevelWidth(text); }),
       display_(controller_.State(), assets::PanelPicture(), assets::DocumentIcon(),
                [this](const QRect& box) { update(box); }),
-      announcer_(*this, display_, controller_.Focus()),
+      announcer_(*this, controller_.State(), controller_.Focus()),
       saying_(*this)
 {
     InstallPanelAccessibility();

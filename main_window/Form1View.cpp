@@ -10,7 +10,7 @@ namespace vantrel {
 void Form1::Repaint(const std::vector<panel::Box>& boxes, int changes)
 {
     display_.Changed(boxes, changes);
-    announcer_.Announce();
+    announcer_.Announce(changes);
 }
 
 void Form1::Say(const std::string& text)
