@@ -4,7 +4,8 @@
 #include "about/AboutCaption.h"
 #include "about/AboutLink.h"
 #include "assets/images/Assets.h"
-#include "host/HostServices.h"
+#include "design/Skipping.h"
+#include "host/QtWindowHandle.h"
 #include "panel/AboutHover.h"
 #include "panel/AboutLayout.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -34,17 +36,6 @@ using about::kTwipsPerPixel;
 constexpr int Px(int twips)
 {
     return twips / kTwipsPerPixel;
-}
-
-// A step of Load or of a link click whose failure is skipped: the host
-// services may throw, and the window goes on with its next step.
-template <class Step>
-void Skipping(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): the failed step is skipped, as said above
-    }
 }
 
 QFont FontOf(const about::Face& face)
@@ -299,8 +290,8 @@ void frmAbout::CentreOnScreen()
         return;  // no screen known: the design place stays
     // The outer size counts the frame the desktop will draw, asked for
     // before the window shows so that it opens in its place.
-    const QMarginsF frame = host_.WindowFrame(*this);
-    const QSizeF outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    const FrameMargins frame = host_.WindowFrame(HandleOf(this));
+    const QSizeF outer(width() + frame.left + frame.right, height() + frame.top + frame.bottom);
     top_ = (screen->height - static_cast<float>(outer.height() * kTwipsPerPixel)) / 2.0f;
     left_ = (screen->width - static_cast<float>(outer.width() * kTwipsPerPixel)) / 2.0f;
     // move() places the frame's corner while the window has no counterpart
@@ -308,14 +299,15 @@ void frmAbout::CentreOnScreen()
     // move() places the client area's corner, inside the frame.
     QPointF corner(left_ / kTwipsPerPixel, top_ / kTwipsPerPixel);
     if (testAttribute(Qt::WA_WState_Created))
-        corner += QPointF(frame.left(), frame.top());
+        corner += QPointF(frame.left, frame.top);
     move(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
 }
 
 void frmAbout::ShowVersion()
 {
     const AppInfo info = host_.GetAppInfo();
-    lblApp_->setText(info.title + " " + QString::number(info.major) + "." + QString::number(info.minor));
+    lblApp_->setText(QString::fromStdString(info.title) + " " + QString::number(info.major) + "."
+                     + QString::number(info.minor));
     FitToText(lblApp_, kAppLabel);
 }
 
@@ -413,11 +405,11 @@ void frmAbout::ClickLink(int link)
 {
     bool failed = false;
     int errorNumber = 0;
-    QString errorText;
+    std::string errorText;
     long result = 0;
     try {
-        const QString target = lblWeb_[link]->property("tag").toString();
-        result = host_.OpenDocument(this, QStringLiteral("Open"), target, QString(), QString(), kShowMaximized);
+        const std::string target = lblWeb_[link]->property("tag").toString().toStdString();
+        result = host_.OpenDocument(HandleOf(this), "Open", target, {}, {}, kShowMaximized);
     } catch (const HostError& error) {
         failed = true;
         errorNumber = error.number();
@@ -425,12 +417,13 @@ void frmAbout::ClickLink(int link)
     }
 
     Skipping([&] {
-        const QString title = QString::fromLatin1(about::text::kWebAccess);
+        const std::string title = about::text::kWebAccess;
         if (failed)
-            host_.ShowMessage(errorText + " (" + QString::number(errorNumber) + ")", MessageStyle::Stop, title, this);
+            host_.ShowMessage(errorText + " (" + std::to_string(errorNumber) + ")", MessageIcon::Stop, title,
+                              HandleOf(this));
         else if (result <= 32)
-            host_.ShowMessage(QString::fromLatin1(about::text::kUnableToOpen) + QString::number(result) + ")",
-                              MessageStyle::Stop, title, this);
+            host_.ShowMessage(about::text::kUnableToOpen + std::to_string(result) + ")", MessageIcon::Stop, title,
+                              HandleOf(this));
     });
     ShowUnderlines({});
 }
