@@ -4,7 +4,8 @@
 #include "about/AboutCaption.h"
 #include "about/AboutLink.h"
 #include "assets/images/Assets.h"
-#include "host/HostServices.h"
+#include "design/Skipping.h"
+#include "host/QtWindowHandle.h"
 #include "panel/AboutHover.h"
 #include "panel/AboutLayout.h"
 #include "panel/AboutRules.h"
@@ -42,17 +43,6 @@ QRect ToRect(const about::Box& b)
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// A step of Load or of a link click whose failure is skipped: the host
-// services may throw, and the window goes on with its next step.
-template <class Step>
-void Skipping(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): the failed step is skipped, as said above
-    }
 }
 
 QFont FontOf(const about::Face& face)
@@ -294,8 +284,8 @@ void frmAbout::CentreOnScreen()
         return;  // no screen known: the design place stays
     // The outer size counts the frame the desktop will draw, asked for
     // before the window shows so that it opens in its place.
-    const QMarginsF frame = host_.WindowFrame(*this);
-    const QSizeF outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    const FrameMargins frame = host_.WindowFrame(HandleOf(this));
+    const QSizeF outer(width() + frame.left + frame.right, height() + frame.top + frame.bottom);
     const about::PlaceTwips place = about::CentredPlace(screen->width, screen->height, outer.width(), outer.height());
     left_ = place.left;
     top_ = place.top;
@@ -304,14 +294,14 @@ void frmAbout::CentreOnScreen()
     // move() places the client area's corner, inside the frame.
     QPointF corner(left_ / kTwipsPerPixel, top_ / kTwipsPerPixel);
     if (testAttribute(Qt::WA_WState_Created))
-        corner += QPointF(frame.left(), frame.top());
+        corner += QPointF(frame.left, frame.top);
     move(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
 }
 
 void frmAbout::ShowVersion()
 {
     const AppInfo info = host_.GetAppInfo();
-    lblApp_->setText(Text(about::VersionLine(info.title.toStdString(), info.major, info.minor)));
+    lblApp_->setText(Text(about::VersionLine(info.title, info.major, info.minor)));
     FitToText(lblApp_, kAppLabel);
 }
 
@@ -408,17 +398,17 @@ void frmAbout::ClickLink(int link)
 {
     about::LinkOutcome outcome;
     try {
-        const QString target = lblWeb_[link]->property("tag").toString();
-        outcome.result = host_.OpenDocument(this, QStringLiteral("Open"), target, QString(), QString(), kShowMaximized);
+        const std::string target = lblWeb_[link]->property("tag").toString().toStdString();
+        outcome.result = host_.OpenDocument(HandleOf(this), "Open", target, {}, {}, kShowMaximized);
     } catch (const HostError& error) {
         outcome.threw = true;
         outcome.errorNumber = error.number();
-        outcome.errorText = error.text().toStdString();
+        outcome.errorText = error.text();
     }
 
     Skipping([&] {
         if (const std::optional<std::string> message = about::LinkFailureMessage(outcome))
-            host_.ShowMessage(Text(*message), MessageStyle::Stop, QString::fromLatin1(about::text::kWebAccess), this);
+            host_.ShowMessage(*message, MessageIcon::Stop, about::text::kWebAccess, HandleOf(this));
     });
     ShowUnderlines({});
 }

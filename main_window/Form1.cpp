@@ -3,12 +3,11 @@
 #include "assets/images/Assets.h"
 #include "design/Captions.h"
 #include "design/PanelLayout.h"
-#include "host/HostServices.h"
 #include "main_window/InputMap.h"
 #include "main_window/PanelAccessible.h"
-#include "main_window/Placement.h"
 #include "main_window/QtTickSource.h"
 #include "main_window/WindowPlaceKnown.h"
+#include "panel/Placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -45,7 +44,8 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setFixedSize(panel::kOuterWidth, panel::kOuterHeight);
-    move(ToPixels(kFallbackPosition));
+    const PixelPosition corner = ToPixels(kFallbackPosition);
+    move(corner.x, corner.y);
 
     timer1_->OnTick([this] { controller_.Tick(); });
 }
@@ -59,8 +59,10 @@ void Form1::Load()
     loaded_ = true;
     // The placement and the game do not depend on each other; the place is
     // taken here, before the first deal, as part of the load.
-    if (WindowPlaceKnown())
-        move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
+    if (WindowPlaceKnown()) {
+        const PixelPosition corner = ToPixels(RestorePlacement(host_, kFallbackPosition));
+        move(corner.x, corner.y);
+    }
     controller_.Load();
 }
 
@@ -221,7 +223,7 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::SavePlace()
 {
     if (!(windowState() & Qt::WindowMinimized) && WindowPlaceKnown())
-        SavePlacement(host_, pos());
+        SavePlacement(host_, {pos().x(), pos().y()});
 }
 
 void Form1::Finish()

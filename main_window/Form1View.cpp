@@ -1,6 +1,6 @@
 // How the main window carries out what the panel controller asks.
 
-#include "host/HostServices.h"
+#include "host/QtWindowHandle.h"
 #include "main_window/Form1.h"
 #include "main_window/SoundCueTable.h"
 
@@ -37,8 +37,7 @@ void Form1::OpenAbout()
 
 void Form1::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title)
 {
-    host_.ShowMessage(QString::fromStdString(text), static_cast<MessageStyle>(static_cast<int>(icon)),
-                      QString::fromStdString(title), this);
+    host_.ShowMessage(text, icon, title, HandleOf(this));
 }
 
 void Form1::PlaySound(SoundCue cue)
