@@ -53,6 +53,9 @@ inline constexpr Rgb kPanelFace = kBlack;
 // A lit latch: its field drawn with "not (beneath or pen)" over the blue.
 inline constexpr Rgb kLitField{255, 0, 0};
 inline constexpr Rgb kLitRing{127, 127, 0};
+// The pens of that raster operation: the light's outline and its inside.
+inline constexpr Rgb kLitOutlinePen{128, 128, 255};
+inline constexpr Rgb kLitFillPen{0, 255, 0};
 // The keyboard's focus ring, drawn over the panel around the focused element.
 inline constexpr Rgb kFocusRing = kWhite;
 inline constexpr int kFocusRingWidth = 2;

@@ -30,9 +30,8 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       openAbout_(std::move(openAbout)),
       random_(std::move(clock)),
       timer1_(ticks ? std::move(ticks) : std::make_unique<QtTickSource>()),
-      controller_(*this, random_, *timer1_, [this](const std::string& text) { return display_.LevelWidth(text); }),
-      display_(controller_.State(), assets::PanelPicture(), assets::DocumentIcon(),
-               [this](const QRect& box) { update(box); }),
+      controller_(*this, random_, *timer1_, &PanelDisplay::LevelWidth),
+      display_(controller_.State(), [this](const QRect& box) { update(box); }),
       announcer_(*this, controller_.State(), controller_.Focus()),
       saying_(*this)
 {

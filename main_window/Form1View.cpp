@@ -9,7 +9,7 @@ namespace vantrel {
 // Painting comes later, all at once; assistive technology hears what changed.
 void Form1::Repaint(const std::vector<panel::Box>& boxes, int changes)
 {
-    display_.Changed(boxes, changes);
+    display_.Changed(boxes);
     announcer_.Announce(changes);
 }
 

@@ -17,7 +17,7 @@
 #include "panel/TickSource.h"
 #include "web/Browser.h"
 #include "web/EventQueue.h"
-#include "web/PanelRaster.h"
+#include "panel/PanelRaster.h"
 
 #include <string>
 #include <vector>

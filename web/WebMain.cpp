@@ -59,8 +59,8 @@ class PageBrowser : public vantrel::web::Browser {
 public:
     void Present(const Box& box) override
     {
-        js_present(raster->Pixels(), vantrel::web::PanelRaster::kWidth, vantrel::web::PanelRaster::kHeight, box.x,
-                   box.y, box.w, box.h);
+        js_present(raster->Pixels(), vantrel::PanelRaster::kWidth, vantrel::PanelRaster::kHeight, box.x, box.y, box.w,
+                   box.h);
     }
     void SetTimer(bool running) override { js_set_timer(running); }
     void PlaySound(const std::string& resource) override { js_play_sound(resource.c_str()); }
@@ -86,7 +86,7 @@ public:
     void Say(const std::string& text) override { js_say(text.c_str()); }
     void PanelChanged(int changes) override { js_panel_changed(changes); }
 
-    const vantrel::web::PanelRaster* raster = nullptr;
+    const vantrel::PanelRaster* raster = nullptr;
 };
 
 struct Page {
@@ -234,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int side)
     // Before the module starts the page asks only for the whole panel's.
     Box b{};
     if (which == kClientPart)
-        b = {0, 0, vantrel::web::PanelRaster::kWidth, vantrel::web::PanelRaster::kHeight};
+        b = {0, 0, vantrel::PanelRaster::kWidth, vantrel::PanelRaster::kHeight};
     else if (const int part = PanelPartOf(which); part >= 0 && page)
         b = vantrel::panel_parts::BoxOf(part, page->host.State());
     switch (side) {

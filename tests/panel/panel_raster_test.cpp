@@ -1,20 +1,21 @@
-// The page's panel pixels (web/PanelRaster.h): the desktop's picture, lights
+// The panel's pixels (panel/PanelRaster.h): the generator's picture, lights
 // as the raster operation leaves them, texts where the design puts them.
 
 #include "core/LatchBoard.h"
 #include "design/PanelLayout.h"
+#include "panel/PanelAssets.h"
+#include "panel/PanelRaster.h"
 #include "panel/PanelState.h"
-#include "web/PanelRaster.h"
-#include "web/WebAssets.h"
 
 #include <gtest/gtest.h>
 
-namespace vantrel::web {
+namespace vantrel {
 namespace {
 
 panel::Rgb PictureAt(int x, int y)
 {
-    const std::uint8_t* c = kPanelPicture.palette + 3 * PanelIndices().at(y * kPanelPicture.width + x);
+    const std::uint8_t* c = panel::kPanelPicture.palette
+                            + 3 * panel::PanelIndices().at(y * panel::kPanelPicture.width + x);
     return {c[0], c[1], c[2]};
 }
 
@@ -42,8 +43,8 @@ protected:
 
 TEST_F(PanelRasterTest, ThePictureIsTheGeneratorsPanel)
 {
-    EXPECT_EQ(kPanelPicture.width, panel::kPictureWidth);
-    EXPECT_EQ(kPanelPicture.height, panel::kPictureHeight);
+    EXPECT_EQ(panel::kPanelPicture.width, panel::kPictureWidth);
+    EXPECT_EQ(panel::kPanelPicture.height, panel::kPictureHeight);
     EXPECT_EQ(PictureAt(panel::FieldBox(1).x, panel::FieldBox(1).y), panel::kLatchBlue);
     EXPECT_EQ(PictureAt(panel::kStatusField.x, panel::kStatusField.y + panel::kStatusField.h - 1), panel::kRuleGrey);
 }
@@ -133,4 +134,4 @@ TEST_F(PanelRasterTest, EverythingElseIsThePictureOnBlack)
 }
 
 }  // namespace
-}  // namespace vantrel::web
+}  // namespace vantrel

@@ -1,8 +1,8 @@
-// The packed pictures (web/WebAssets.h): the panel the page paints from is
+// The packed pictures (panel/PanelAssets.h): the panel the raster paints from is
 // the generated picture, pixel for pixel, and runs that do not cover a
 // picture exactly decode to nothing rather than to a shifted picture.
 
-#include "web/WebAssets.h"
+#include "panel/PanelAssets.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vantrel::web {
+namespace vantrel::panel {
 namespace {
 
 TEST(PackedPanel, DecodesToTheGeneratedPicture)
@@ -69,4 +69,4 @@ TEST(PackedPanel, RunsMustCoverThePictureExactly)
 }
 
 }  // namespace
-}  // namespace vantrel::web
+}  // namespace vantrel::panel

@@ -1,10 +1,10 @@
-// The packed pictures' decoding (WebAssets.h).
+// The packed pictures' decoding (PanelAssets.h).
 
-#include "web/WebAssets.h"
+#include "panel/PanelAssets.h"
 
 #include <cstddef>
 
-namespace vantrel::web {
+namespace vantrel::panel {
 
 std::vector<std::uint8_t> DecodeIndices(const PictureData& picture)
 {
@@ -28,4 +28,4 @@ const std::vector<std::uint8_t>& PanelIndices()
     return indices;
 }
 
-}  // namespace vantrel::web
+}  // namespace vantrel::panel

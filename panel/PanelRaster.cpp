@@ -1,27 +1,29 @@
-#include "web/PanelRaster.h"
+#include "panel/PanelRaster.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace vantrel::web {
+namespace vantrel {
 namespace {
 
 using panel::Box;
+using panel::GlyphData;
+using panel::PictureData;
 using panel::Rgb;
 
 const FaceText& CountdownText()
 {
-    static const FaceText face(kCountdownFace);
+    static const FaceText face(panel::kCountdownFace);
     return face;
 }
 const FaceText& CaptionText()
 {
-    static const FaceText face(kCaptionFace);
+    static const FaceText face(panel::kCaptionFace);
     return face;
 }
 const FaceText& LevelText()
 {
-    static const FaceText face(kLevelFace);
+    static const FaceText face(panel::kLevelFace);
     return face;
 }
 
@@ -77,8 +79,8 @@ int PanelRaster::LevelWidth(std::string_view text)
 
 Rgb PanelRaster::Picture(int x, int y) const
 {
-    const PictureData& p = kPanelPicture;
-    const std::vector<std::uint8_t>& indices = PanelIndices();
+    const PictureData& p = panel::kPanelPicture;
+    const std::vector<std::uint8_t>& indices = panel::PanelIndices();
     if (x < 0 || y < 0 || x >= p.width || y >= p.height || indices.empty())
         return panel::kBlack;
     const std::uint8_t* c = p.palette + std::ptrdiff_t{3} * indices[static_cast<std::size_t>(y) * p.width + x];
@@ -112,20 +114,11 @@ void PanelRaster::Fill(const Clip& clip, const Box& box, Rgb rgb)
 void PanelRaster::Text(const Clip& clip, const FaceText& face, int x, int top, std::string_view text, Rgb rgb,
                        const Box* within)
 {
-    int pen = x;
-    for (char c : text) {
-        const GlyphData* glyph = face.Find(c);
-        if (!glyph)
-            continue;
-        for (int gy = 0; gy < glyph->height; ++gy)
-            for (int gx = 0; gx < glyph->width; ++gx) {
-                const int px = pen + glyph->left + gx;
-                const int py = top + glyph->top + gy;
-                if (glyph->mask[gy * glyph->width + gx] && (!within || within->contains(px, py)))
-                    Put(clip, px, py, rgb);
-            }
-        pen += glyph->advance;
-    }
+    const auto ink = [&](int gx, int gy) {
+        if (!within || within->contains(x + gx, top + gy))
+            Put(clip, x + gx, top + gy, rgb);
+    };
+    face.ForEachInked(text, ink);
 }
 
 // Text centred across the box and on its middle line.
@@ -137,7 +130,7 @@ void PanelRaster::Centred(const Clip& clip, const Box& box, const FaceText& face
 }
 
 // Bottom-up: picture, lights, level, status, icon, (keys draw nothing),
-// banner, cover, countdown -- the desktop's order.
+// banner, cover, countdown.
 void PanelRaster::Paint(const Box& box)
 {
     const Clip clip{std::max(box.x, 0), std::max(box.y, 0), std::min(box.x + box.w, kWidth),
@@ -147,8 +140,8 @@ void PanelRaster::Paint(const Box& box)
     for (int y = clip.top; y < clip.bottom; ++y)
         for (int x = clip.left; x < clip.right; ++x)
             Put(clip, x, y, Picture(x, y));
-    // A lit light: "not (beneath or pen)", the outline with (128, 128, 255)
-    // and the inside with pure green, worked out from the picture's pixels.
+    // A lit light: "not (beneath or pen)" with the outline's and the
+    // inside's pens, worked out from the picture's own pixels.
     for (int k = 1; k <= LatchBoard::kLatchCount; ++k) {
         const Box light = panel::LightBox(k);
         if (!state_.LightVisible(k) || !clip.Meets(light))
@@ -156,7 +149,7 @@ void PanelRaster::Paint(const Box& box)
         for (int y = 0; y < light.h; ++y)
             for (int x = 0; x < light.w; ++x) {
                 const bool outline = x == 0 || y == 0 || x == light.w - 1 || y == light.h - 1;
-                const Rgb pen = outline ? Rgb{128, 128, 255} : Rgb{0, 255, 0};
+                const Rgb pen = outline ? panel::kLitOutlinePen : panel::kLitFillPen;
                 const Rgb beneath = Picture(light.x + x, light.y + y);
                 Put(clip, light.x + x, light.y + y,
                     {static_cast<std::uint8_t>(~(beneath.r | pen.r)), static_cast<std::uint8_t>(~(beneath.g | pen.g)),
@@ -180,7 +173,7 @@ void PanelRaster::Paint(const Box& box)
         const Box icon = panel::kAboutIcon;
         for (int y = 0; y < icon.h && y < 32; ++y)
             for (int x = 0; x < icon.w && x < 32; ++x) {
-                const std::uint8_t* p = &kDocumentIcon[static_cast<std::ptrdiff_t>(y * 32 + x) * 4];
+                const std::uint8_t* p = &panel::kDocumentIcon[static_cast<std::ptrdiff_t>(y * 32 + x) * 4];
                 if (p[3] >= 128)
                     Put(clip, icon.x + x, icon.y + y, {p[0], p[1], p[2]});
             }
@@ -202,4 +195,4 @@ void PanelRaster::Paint(const Box& box)
     }
 }
 
-}  // namespace vantrel::web
+}  // namespace vantrel

@@ -1,36 +1,59 @@
 #pragma once
 
-// The panel's pixels, painted in plain C++ into an RGBA buffer the page puts
-// on its canvas as it is: the picture, then the lit lights, the level, the
-// lock status, the About icon, the banner, the NEXT LEVEL cover and the
-// countdown, bottom-up as the desktop's PanelDisplay paints them. What is
+// The panel's pixels, painted in plain C++ into an RGBA buffer that each
+// edition shows as it is (enlarged pixel by pixel on a scaled display): the
+// picture, then the lit lights, the level, the lock status, the About icon,
+// the banner, the NEXT LEVEL cover and the countdown, bottom-up. What is
 // shown comes from the shared PanelState; only the boxes it reports are
-// repainted.
+// repainted. The texts are laid out from glyph masks made at build time, so
+// painting never loads a font.
 
 #include "design/PanelLayout.h"
 #include "panel/PanelState.h"
-#include "web/WebAssets.h"
+#include "panel/PanelAssets.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace vantrel::web {
+namespace vantrel {
 
-// The panel's texts laid out from a face's glyph masks, as PanelText does.
+// The panel's texts laid out from a face's glyph masks: the pen starts at
+// the line's left, each glyph's mask is placed at its bearings and the pen
+// moves on by its advance, with no kerning.
 class FaceText {
 public:
-    explicit FaceText(const FaceData& face)
+    explicit FaceText(const panel::FaceData& face)
         : face_(face)
     {
     }
+    int Ascent() const { return face_.ascent; }
     int Height() const { return face_.height; }
+    // The sum of the advances of the text's glyphs.
     int Width(std::string_view text) const;
+    // Where the text's ink ends, from its pen start; -1 if it inks nothing.
     int InkEnd(std::string_view text) const;
-    const GlyphData* Find(char c) const;
+    const panel::GlyphData* Find(char c) const;
+    // Calls ink(x, y) for every inked pixel of the text, x and y from the
+    // line's top-left corner.
+    template <typename Ink>
+    void ForEachInked(std::string_view text, Ink&& ink) const
+    {
+        int pen = 0;
+        for (char c : text) {
+            const panel::GlyphData* glyph = Find(c);
+            if (!glyph)
+                continue;
+            for (int gy = 0; gy < glyph->height; ++gy)
+                for (int gx = 0; gx < glyph->width; ++gx)
+                    if (glyph->mask[gy * glyph->width + gx])
+                        ink(pen + glyph->left + gx, glyph->top + gy);
+            pen += glyph->advance;
+        }
+    }
 
 private:
-    const FaceData& face_;
+    const panel::FaceData& face_;
 };
 
 class PanelRaster {
@@ -70,4 +93,4 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
-}  // namespace vantrel::web
+}  // namespace vantrel

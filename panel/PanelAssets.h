@@ -1,13 +1,13 @@
 #pragma once
 
-// The pictures and glyph faces the page draws the panel from, made by the
-// same generators as the desktop's (assets/) and packed at build time into
-// plain arrays (tools/PackWebAssets.cpp writes WebAssetData.cpp). Plain C++.
+// The pictures and glyph faces every edition draws the panel from, made by
+// the generators in assets/ and packed at build time into plain arrays
+// (assets/images/pack/PackPanelAssets.cpp writes PanelAssetData.cpp). Plain C++.
 
 #include <cstdint>
 #include <vector>
 
-namespace vantrel::web {
+namespace vantrel::panel {
 
 struct PictureData {
     int width = 0;
@@ -45,9 +45,10 @@ std::vector<std::uint8_t> DecodeIndices(const PictureData& picture);
 const std::vector<std::uint8_t>& PanelIndices();
 // The About icon, 32 x 32, red, green, blue, alpha per pixel.
 extern const std::uint8_t kDocumentIcon[32 * 32 * 4];
-// The three faces of the panel's texts (assets::kCountdownFace, ...).
+// The three faces of the panel's texts: the countdown, the status caption
+// and banner, the level.
 extern const FaceData kCountdownFace;
 extern const FaceData kCaptionFace;
 extern const FaceData kLevelFace;
 
-}  // namespace vantrel::web
+}  // namespace vantrel::panel

@@ -1,7 +1,8 @@
 // Packs the generated panel picture, the About icon and the three glyph
-// faces into a C++ source of plain arrays for the web edition (WebAssets.h),
-// so the page draws exactly the desktop's pixels without decoding a PNG.
-// Runs natively at build time; usage: PackWebAssets IMAGE_DIR OUTPUT.cpp
+// faces into a C++ source of plain arrays for the shared raster
+// (panel/PanelAssets.h), so that every edition draws the same pixels without
+// decoding a PNG or knowing a toolkit's picture types.
+// Runs natively at build time; usage: PackPanelAssets IMAGE_DIR OUTPUT.cpp
 
 #include "assets/images/GlyphAtlas.h"
 
@@ -112,8 +113,8 @@ int main(int argc, char** argv)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     QTextStream out(&file);
-    out << "// Made at build time by web/tools/PackWebAssets.cpp from the generated pictures.\n\n"
-           "#include \"web/WebAssets.h\"\n\n// clang-format off\nnamespace vantrel::web {\n";
+    out << "// Made at build time by assets/images/pack/PackPanelAssets.cpp from the generated pictures.\n\n"
+           "#include \"panel/PanelAssets.h\"\n\n// clang-format off\nnamespace vantrel::panel {\n";
     bool ok = WritePicture(out, QImage(dir + QStringLiteral("panel.png")));
     const QImage icon = QImage(dir + QStringLiteral("document.png")).convertToFormat(QImage::Format_ARGB32);
     ok = ok && icon.width() == 32 && icon.height() == 32;
@@ -135,9 +136,9 @@ int main(int argc, char** argv)
         ok = ok
              && WriteFace(out, QString::fromLatin1(face.name),
                           vantrel::assets::LoadGlyphFace(dir + QString::fromLatin1(face.file)));
-    out << "}  // namespace vantrel::web\n";
+    out << "}  // namespace vantrel::panel\n";
     if (!ok) {
-        std::fprintf(stderr, "PackWebAssets: a picture or face in %s is missing or unusable\n", argv[1]);
+        std::fprintf(stderr, "PackPanelAssets: a picture or face in %s is missing or unusable\n", argv[1]);
         return 1;
     }
     return 0;
