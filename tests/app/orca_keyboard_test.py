@@ -232,7 +232,12 @@ class KeyboardWithOrca(unittest.TestCase):
         key("Tab")
         self.speech.wait_for("About Vantrel")
         key("space")
-        said = self.quote("About opened", self.speech.wait_for("OK"))
+        # Orca reads the window and the button that has the focus, in either
+        # order (Orca 48 under load has said the button first).
+        said = self.speech.wait_for("OK")
+        if not [line for line in said if "Lá tem outros programas nossos" in line]:
+            said += self.speech.wait_for("Lá tem outros programas nossos")
+        self.quote("About opened", said)
         text = " ".join(said)
         for part in ("Um programa da Brennow Softworks", "Vantrel 1.0", "Criado e escrito por:", "Brennow Softworks",
                      "Este programa é gratuito.", "www.brennow.example", "Lá tem outros programas nossos"):
