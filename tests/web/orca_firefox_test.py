@@ -92,6 +92,20 @@ class Speech:
         self.at = end
         return self.text()[start:end], found
 
+    def until_quiet(self, pattern, quiet_s=3.0, patience=PATIENCE):
+        """Waits until what was said since the last wait matches `pattern`, or
+        nothing more has been said for `quiet_s`; returns what was said."""
+        deadline = time.monotonic() + patience
+        text, since = self.text(), time.monotonic()
+        while not pattern.search(text, self.at) and time.monotonic() - since < quiet_s:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Orca kept talking: {text[self.at:]!r}")
+            time.sleep(0.05)
+            if (now := self.text()) != text:
+                text, since = now, time.monotonic()
+        said, self.at = text[self.at:], len(text)
+        return said
+
     def rest(self):
         """What was said since the last wait, taken."""
         text = self.text()
@@ -152,9 +166,11 @@ class FirefoxWithOrca(unittest.TestCase):
         # when Orca says so; it then reads the whole page, to the log of what
         # was said last, and is let finish: a focus that comes while it reads
         # is said without Orca's focus mode, so the arrows would stay Orca's.
+        # The reading is over when Orca has said the panel's last part and the
+        # log, or when it has stopped short (it sometimes does) and says no more.
         said, _ = cls.speech.wait_for(r"Finished loading Vantrel")
-        more, _ = cls.speech.wait_for(re.compile(r"About Vantrel\s+(push )?button\.?\s+leaving \w+\.?\s+(Security level: 1\.?\s+)?"
-                                                 + LIT.pattern, re.M))
+        more = cls.speech.until_quiet(re.compile(r"About Vantrel\s+(push )?button\.?\s+leaving \w+\.?\s+"
+                                                 r"(Security level: 1\.?\s+)?" + LIT.pattern, re.M))
         quoted("the page loaded", said + more)
 
     @classmethod
