@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTime>
 
+#include <utility>
+
 namespace vantrel {
 
 std::uint64_t Form1::TimeOfDayMs()
@@ -153,13 +155,27 @@ void Form1::keyPressEvent(QKeyEvent* event)
     clicked_ = {};
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     if (const std::optional<FocusKey> focusKey = FocusKeyFor(event->key(), event->modifiers(), keypad)) {
-        if (focusKey->press)
+        if (focusKey->press && focusKey->onRelease)
+            pressOnRelease_ = pressOnRelease_ || !event->isAutoRepeat();
+        else if (focusKey->press)
             controller_.PressFocused();
         else
             controller_.MoveFocus(focusKey->move);
     } else {
         controller_.Key(CommandForKey(event->key(), keypad));
     }
+    event->accept();
+}
+
+// Space presses when it is let go, once however long it was held: the
+// window a press opens then comes after the key's own echo of a screen
+// reader, which would cut short its reading.
+void Form1::keyReleaseEvent(QKeyEvent* event)
+{
+    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    const std::optional<FocusKey> focusKey = FocusKeyFor(event->key(), event->modifiers(), keypad);
+    if (focusKey && focusKey->onRelease && !event->isAutoRepeat() && std::exchange(pressOnRelease_, false))
+        controller_.PressFocused();
     event->accept();
 }
 

@@ -86,6 +86,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -120,7 +121,8 @@ private:
     bool pointerIsHand_ = false;
     bool loaded_ = false;
     bool painted_ = false;
-    PanelElement clicked_;  // where the last click ended, and when
+    bool pressOnRelease_ = false;  // Space went down on the window
+    PanelElement clicked_;         // where the last click ended, and when
     QElapsedTimer clickedAt_;
     bool pointerCame_ = false;
     bool arrivalAnnounced_ = false;

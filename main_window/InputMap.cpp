@@ -40,7 +40,7 @@ std::optional<FocusKey> FocusKeyFor(int key, Qt::KeyboardModifiers modifiers, bo
     case Qt::Key_Down:
         return FocusKey{false, FocusMove::Down};
     case Qt::Key_Space:
-        return keypad ? std::nullopt : std::optional<FocusKey>(FocusKey{true, FocusMove::Next});
+        return keypad ? std::nullopt : std::optional<FocusKey>(FocusKey{true, FocusMove::Next, true});
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return FocusKey{true, FocusMove::Next};

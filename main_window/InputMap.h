@@ -17,10 +17,12 @@ KeyCommand CommandForKey(int key, bool keypad);
 
 // The keys of the keyboard's focus: Tab and Shift+Tab, the four arrows
 // (the keypad's too) move it; Space, Return and the keypad's Enter press
-// what has it. Anything else is no focus key.
+// what has it, Space when it is let go, as a button takes it. Anything else
+// is no focus key.
 struct FocusKey {
     bool press = false;
     FocusMove move = FocusMove::Next;
+    bool onRelease = false;
 };
 std::optional<FocusKey> FocusKeyFor(int key, Qt::KeyboardModifiers modifiers, bool keypad);
 

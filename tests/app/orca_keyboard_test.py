@@ -231,12 +231,13 @@ class KeyboardWithOrca(unittest.TestCase):
         # About, read whole on opening; Escape closes it.
         key("Tab")
         self.speech.wait_for("About Vantrel")
-        key("space")
-        # Orca reads the window and the button that has the focus, in either
-        # order (Orca 48 under load has said the button first).
-        said = self.speech.wait_for("OK")
-        if not [line for line in said if "Lá tem outros programas nossos" in line]:
-            said += self.speech.wait_for("Lá tem outros programas nossos")
+        # Space presses when it is let go: it is let go once Orca has said
+        # the key, as a player's finger comes up after the echo. The window
+        # it opens is then read whole, its OK after it.
+        subprocess.run(["xdotool", "keydown", "space"], check=True)
+        said = self.speech.wait_for("space")
+        subprocess.run(["xdotool", "keyup", "space"], check=True)
+        said += self.speech.wait_for("OK")
         self.quote("About opened", said)
         text = " ".join(said)
         for part in ("Um programa da Brennow Softworks", "Vantrel 1.0", "Criado e escrito por:", "Brennow Softworks",

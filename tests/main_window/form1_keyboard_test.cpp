@@ -90,6 +90,21 @@ TEST_F(Form1Keyboard, SpaceAndEnterPressTheFocusedElement)
     }
 }
 
+// Space presses the focused key once it is let go, as a button takes it;
+// held down, it has pressed nothing yet.
+TEST_F(Form1Keyboard, SpacePressesWhenItIsLetGo)
+{
+    SessionState::Board(form->Session()) = kBusyBoard;
+    ASSERT_TRUE(Key("Tab"));
+    ASSERT_TRUE(Xdotool({"keydown", "space"}));
+    ASSERT_TRUE(Keys({}));  // End: what came before it has been handled
+    EXPECT_EQ(KeyClicks(), 0) << "nothing is pressed while Space is down";
+    ASSERT_TRUE(Xdotool({"keyup", "space"}));
+    ASSERT_TRUE(Keys({}));
+    EXPECT_EQ(KeyClicks(), 1);
+    EXPECT_EQ(form->Session().Board(), AfterPress(kBusyBoard, 1)) << form->Session().Board().ToRows();
+}
+
 // The ring lies over the panel; without it the panel's pixels are exactly
 // what they were. A click of the mouse takes the focus and the ring away,
 // and Space then presses nothing.
