@@ -4,9 +4,11 @@
 #include "about/AboutCaption.h"
 #include "about/AboutLink.h"
 #include "assets/images/Assets.h"
-#include "host/HostServices.h"
+#include "design/Skipping.h"
+#include "host/QtWindowHandle.h"
 #include "panel/AboutHover.h"
 #include "panel/AboutLayout.h"
+#include "panel/AboutRules.h"
 
 #include <QEvent>
 #include <QFont>
@@ -15,11 +17,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace vantrel {
 
@@ -31,20 +33,16 @@ using about::Ink;
 using about::Kind;
 using about::kTwipsPerPixel;
 
-constexpr int Px(int twips)
+using about::Px;
+
+QRect ToRect(const about::Box& b)
 {
-    return twips / kTwipsPerPixel;
+    return {b.x, b.y, b.w, b.h};
 }
 
-// A step of Load or of a link click whose failure is skipped: the host
-// services may throw, and the window goes on with its next step.
-template <class Step>
-void Skipping(Step&& step)
+QString Text(const std::string& text)
 {
-    try {
-        step();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): the failed step is skipped, as said above
-    }
+    return QString::fromStdString(text);
 }
 
 QFont FontOf(const about::Face& face)
@@ -88,15 +86,13 @@ QPalette::ColorRole FillRole(Ink ink)
     }
 }
 
-// A label sized to its text keeps its left edge, or its centre when its
-// text is centred, so the stand-in fonts do not push it off its place.
+// A label sized to its text, placed as panel/AboutRules.h says; its top
+// stays where it is (below the window's own caption bar where it has one).
 void FitToText(QLabel* label, const Element& e)
 {
     label->adjustSize();
-    if (e.fit == Fit::ToTextCentred) {
-        const double centre = (e.x1 + e.x2 / 2.0) / kTwipsPerPixel;
-        label->move(static_cast<int>(std::lround(centre - label->width() / 2.0)), label->y());
-    }
+    const about::Box box = about::FittedBox(e, {label->width(), label->height()});
+    label->move(box.x, label->y());
 }
 
 constexpr const Element& Named(std::string_view name)
@@ -156,7 +152,7 @@ void frmAbout::AddOwnCaption()
 
 void frmAbout::BuildElements()
 {
-    std::vector<std::pair<const Element*, QWidget*>> readable;
+    std::array<QWidget*, about::kElements.size()> made{};
     // Built from back to front, each new element raised over those before it.
     for (auto it = about::kElements.rbegin(); it != about::kElements.rend(); ++it) {
         const Element& e = *it;
@@ -179,18 +175,14 @@ void frmAbout::BuildElements()
         }
         w->setObjectName(QString::fromLatin1(e.name));
         w->raise();
-        if (!about::Decorative(e))
-            readable.emplace_back(&e, w);
+        made[static_cast<std::size_t>(&e - about::kElements.data())] = w;
         // A text says it labels the window, which reads them all as its
         // description (AboutAccessible).
         if (!about::Decorative(e) && e.kind == Kind::Label)
             static_cast<QLabel*>(w)->setBuddy(this);
     }
-    std::stable_sort(readable.begin(), readable.end(), [](const auto& a, const auto& b) {
-        return std::pair(a.first->y1, a.first->x1) < std::pair(b.first->y1, b.first->x1);
-    });
-    for (const auto& [e, w] : readable)
-        readingOrder_.append(w);
+    for (int i : about::ReadingOrder())
+        readingOrder_.append(made[static_cast<std::size_t>(i)]);
 }
 
 QWidget* frmAbout::MakeButton(const Element& e)
@@ -199,7 +191,7 @@ QWidget* frmAbout::MakeButton(const Element& e)
     cmdOK_->setFont(FontOf(e.face));
     cmdOK_->setDefault(true);  // Enter; Esc is the dialog's own reject
     cmdOK_->setFocusPolicy(Qt::StrongFocus);
-    cmdOK_->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    cmdOK_->setGeometry(ToRect(about::DesignBox(e)));
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
     Watch(cmdOK_, e);
     return cmdOK_;
@@ -222,7 +214,7 @@ QWidget* frmAbout::MakeLabel(const Element& e)
     label->setForegroundRole(QPalette::WindowText);
     label->setFont(FontOf(e.face));
     SetTextColour(label, e.ink);
-    label->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    label->setGeometry(ToRect(about::DesignBox(e)));
     if (e.fit == Fit::Fixed) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -246,7 +238,7 @@ QWidget* frmAbout::MakeImage(const Element& e)
 {
     img1_ = new QLabel(this);
     img1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    img1_->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
+    img1_->setGeometry(ToRect(about::DesignBox(e)));
     Watch(img1_, e);
     return img1_;
 }
@@ -259,14 +251,7 @@ QWidget* frmAbout::MakeFill(const Element& e)
     // Bands and lines let the pointer through: a move over them is a move
     // over the window's background.
     w->setAttribute(Qt::WA_TransparentForMouseEvents, about::PassesPointerThrough(e));
-    if (e.kind == Kind::Band) {
-        w->setGeometry(Px(e.x1), Px(e.y1), Px(e.x2), Px(e.y2));
-    } else {
-        // A line one pixel wide, both end points drawn.
-        const int left = Px(std::min(e.x1, e.x2));
-        const int top = Px(std::min(e.y1, e.y2));
-        w->setGeometry(left, top, Px(std::max(e.x1, e.x2)) - left + 1, Px(std::max(e.y1, e.y2)) - top + 1);
-    }
+    w->setGeometry(ToRect(about::DesignBox(e)));  // a line one pixel wide, both end points drawn
     return w;
 }
 
@@ -299,23 +284,24 @@ void frmAbout::CentreOnScreen()
         return;  // no screen known: the design place stays
     // The outer size counts the frame the desktop will draw, asked for
     // before the window shows so that it opens in its place.
-    const QMarginsF frame = host_.WindowFrame(*this);
-    const QSizeF outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
-    top_ = (screen->height - static_cast<float>(outer.height() * kTwipsPerPixel)) / 2.0f;
-    left_ = (screen->width - static_cast<float>(outer.width() * kTwipsPerPixel)) / 2.0f;
+    const FrameMargins frame = host_.WindowFrame(HandleOf(this));
+    const QSizeF outer(width() + frame.left + frame.right, height() + frame.top + frame.bottom);
+    const about::PlaceTwips place = about::CentredPlace(screen->width, screen->height, outer.width(), outer.height());
+    left_ = place.left;
+    top_ = place.top;
     // move() places the frame's corner while the window has no counterpart
     // on the desktop yet; asking for the frame makes one, and from then on
     // move() places the client area's corner, inside the frame.
     QPointF corner(left_ / kTwipsPerPixel, top_ / kTwipsPerPixel);
     if (testAttribute(Qt::WA_WState_Created))
-        corner += QPointF(frame.left(), frame.top());
+        corner += QPointF(frame.left, frame.top);
     move(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
 }
 
 void frmAbout::ShowVersion()
 {
     const AppInfo info = host_.GetAppInfo();
-    lblApp_->setText(info.title + " " + QString::number(info.major) + "." + QString::number(info.minor));
+    lblApp_->setText(Text(about::VersionLine(info.title, info.major, info.minor)));
     FitToText(lblApp_, kAppLabel);
 }
 
@@ -324,8 +310,7 @@ void frmAbout::AddBuildNumber()
     const AppInfo info = host_.GetAppInfo();
     if (info.revision == 0)
         return;
-    lblApp_->setText(lblApp_->text() + " (Build " + QStringLiteral("%1").arg(info.revision, 3, 10, QLatin1Char('0'))
-                     + ")");
+    lblApp_->setText(Text(about::WithBuildNumber(lblApp_->text().toStdString(), info.revision)));
     FitToText(lblApp_, kAppLabel);
 }
 
@@ -411,26 +396,19 @@ void frmAbout::Moved(about::MoveRole role, int link)
 
 void frmAbout::ClickLink(int link)
 {
-    bool failed = false;
-    int errorNumber = 0;
-    QString errorText;
-    long result = 0;
+    about::LinkOutcome outcome;
     try {
-        const QString target = lblWeb_[link]->property("tag").toString();
-        result = host_.OpenDocument(this, QStringLiteral("Open"), target, QString(), QString(), kShowMaximized);
+        const std::string target = lblWeb_[link]->property("tag").toString().toStdString();
+        outcome.result = host_.OpenDocument(HandleOf(this), "Open", target, {}, {}, kShowMaximized);
     } catch (const HostError& error) {
-        failed = true;
-        errorNumber = error.number();
-        errorText = error.text();
+        outcome.threw = true;
+        outcome.errorNumber = error.number();
+        outcome.errorText = error.text();
     }
 
     Skipping([&] {
-        const QString title = QString::fromLatin1(about::text::kWebAccess);
-        if (failed)
-            host_.ShowMessage(errorText + " (" + QString::number(errorNumber) + ")", MessageStyle::Stop, title, this);
-        else if (result <= 32)
-            host_.ShowMessage(QString::fromLatin1(about::text::kUnableToOpen) + QString::number(result) + ")",
-                              MessageStyle::Stop, title, this);
+        if (const std::optional<std::string> message = about::LinkFailureMessage(outcome))
+            host_.ShowMessage(*message, MessageIcon::Stop, about::text::kWebAccess, HandleOf(this));
     });
     ShowUnderlines({});
 }

@@ -3,24 +3,12 @@
 #include "core/RuleSetForLevel.h"
 #include "core/RuleTables.h"
 #include "design/Captions.h"
+#include "design/Skipping.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace vantrel {
-namespace {
-
-// A host service that fails never stops the event that called it.
-template <class Call>
-void Tolerating(Call&& call)
-{
-    try {
-        call();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): the service's failure is dropped on purpose
-    }
-}
-
-}  // namespace
 
 const std::string GameSession::kTitle{design::kTitle};
 
@@ -215,22 +203,22 @@ void GameSession::StopCountdown()
 
 void GameSession::PlayCue(SoundCue cue)
 {
-    Tolerating([&] { view_.PlayCue(cue); });
+    Skipping([&] { view_.PlayCue(cue); });
 }
 
 void GameSession::Beep()
 {
-    Tolerating([&] { view_.Beep(); });
+    Skipping([&] { view_.Beep(); });
 }
 
 void GameSession::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    Tolerating([&] { view_.ShowMessage(text, icon, kTitle); });
+    Skipping([&] { view_.ShowMessage(text, icon, kTitle); });
 }
 
 void GameSession::PumpEvents()
 {
-    Tolerating([&] { view_.PumpEvents(); });
+    Skipping([&] { view_.PumpEvents(); });
 }
 
 }  // namespace vantrel

@@ -2,17 +2,11 @@
 
 #include "core/LatchBoard.h"
 #include "core/SoundCue.h"
+#include "design/MessageIcon.h"
 
-#include <cstdint>
 #include <string>
 
 namespace vantrel {
-
-// Message box icon, by its style number.
-enum class MessageIcon : std::uint8_t {
-    Exclamation = 48,
-    Information = 64,
-};
 
 // Everything the game shows or asks of the player goes out through these
 // operations; the main window implements them. PumpEvents may run whole

@@ -4,11 +4,13 @@
 #include "design/Units.h"
 #include "design/Version.h"
 #include "host/FrameExtents.h"
+#include "host/QtWindowHandle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -26,14 +28,14 @@ void DropNonFatalMessages(QtMsgType type, const QMessageLogContext&, const QStri
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-QMessageBox::Icon IconFor(MessageStyle style)
+QMessageBox::Icon IconFor(MessageIcon icon)
 {
-    switch (style) {
-    case MessageStyle::Stop:
+    switch (icon) {
+    case MessageIcon::Stop:
         return QMessageBox::Critical;
-    case MessageStyle::Exclamation:
+    case MessageIcon::Exclamation:
         return QMessageBox::Warning;
-    case MessageStyle::Information:
+    case MessageIcon::Information:
         return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
@@ -64,11 +66,13 @@ QtHostServices::~QtHostServices()
     sounds_.Stop();
 }
 
-void QtHostServices::ShowMessage(const QString& text, MessageStyle style, const QString& title, QWidget* owner)
+void QtHostServices::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title,
+                                 WindowHandle owner)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    QMessageBox box(IconFor(style), title, text, QMessageBox::Ok, owner);
+    QMessageBox box(IconFor(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -99,26 +103,39 @@ void QtHostServices::PumpEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpLimitMs);
 }
 
-bool QtHostServices::PlayResourceSound(const QString& name, const QString& module, unsigned flags)
+bool QtHostServices::PlayResourceSound(const std::string& name, const std::string& module, unsigned flags)
 {
     if ((flags & kSndResource) != kSndResource || !QCoreApplication::instance()) {
         sounds_.Stop();
         return false;
     }
-    return sounds_.Play(module, name);
+    return sounds_.Play(QString::fromStdString(module), QString::fromStdString(name));
 }
 
-long QtHostServices::OpenDocument(QWidget*, const QString& verb, const QString& target, const QString&, const QString&,
-                                  int)
+long QtHostServices::OpenDocument(WindowHandle, const std::string& verb, const std::string& target, const std::string&,
+                                  const std::string&, int)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw HostError(kOpenUnavailable, "The desktop cannot be reached: no application is running.");
-    if (verb.compare("Open", Qt::CaseInsensitive) != 0)
+    if (QString::fromStdString(verb).compare("Open", Qt::CaseInsensitive) != 0)
         return kOpenNoAssociation;
-    const QUrl url(target.trimmed());
-    if (target.trimmed().isEmpty() || !url.isValid() || url.isRelative())
+    const QString trimmed = QString::fromStdString(target).trimmed();
+    const QUrl url(trimmed);
+    if (trimmed.isEmpty() || !url.isValid() || url.isRelative())
         return kOpenNotFound;
     return QDesktopServices::openUrl(url) ? kOpenSucceeded : kOpenNoAssociation;
+}
+
+std::optional<float> QtHostServices::ReadNumber(const std::string& text)
+{
+    const QString number = QString::fromStdString(text);
+    bool ok = false;
+    float value = QLocale().toFloat(number, &ok);
+    if (!ok)  // what this program writes is plain digits, readable in any locale
+        value = QLocale::c().toFloat(number, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<ScreenSizeTwips> QtHostServices::ScreenSize()
@@ -135,8 +152,8 @@ std::optional<ScreenSizeTwips> QtHostServices::ScreenSize()
 
 AppInfo QtHostServices::GetAppInfo()
 {
-    return AppInfo{QString::fromLatin1(design::kTitle), design::kVersionMajor, design::kVersionMinor,
-                   design::kVersionPatch, kSoundModule};
+    return AppInfo{std::string(design::kTitle), design::kVersionMajor, design::kVersionMinor, design::kVersionPatch,
+                   kSoundModule};
 }
 
 void QtHostServices::ResetScreenPointer()
@@ -147,9 +164,13 @@ void QtHostServices::ResetScreenPointer()
         QGuiApplication::restoreOverrideCursor();
 }
 
-QMarginsF QtHostServices::WindowFrame(QWidget& window)
+FrameMargins QtHostServices::WindowFrame(WindowHandle window)
 {
-    return ExpectedFrameExtents(window);
+    QWidget* widget = WidgetOf(window);
+    if (!widget)
+        return {};
+    const QMarginsF frame = ExpectedFrameExtents(*widget);
+    return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
 }
 
 void QtHostServices::PreloadSounds()

@@ -9,9 +9,9 @@
 // without a sound server, the link opener when it finds no browser, and the
 // program prints nothing.
 
-#include "host/HostServices.h"
 #include "host/QtSettingsStore.h"
 #include "host/SoundPlayer.h"
+#include "panel/HostServices.h"
 #include "panel/PumpNesting.h"
 
 namespace vantrel {
@@ -46,7 +46,8 @@ public:
 
     // QMessageBox with one OK button; 16, 48 and 64 give the critical,
     // warning and information icons; the text is plain, "\n" breaks lines.
-    void ShowMessage(const QString& text, MessageStyle style, const QString& title, QWidget* owner = nullptr) override;
+    void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title,
+                     WindowHandle owner = {}) override;
     void Beep() override;
     // Syncs with the window system, then runs the posted events, due timers
     // and waiting input and repaints until none is left (for at most
@@ -57,20 +58,23 @@ public:
     // `module`; kSndResource must be among the flags. The sound starts
     // asynchronously; any call first stops the sound that plays. No default
     // sound ever plays.
-    bool PlayResourceSound(const QString& name, const QString& module, unsigned flags) override;
+    bool PlayResourceSound(const std::string& name, const std::string& module, unsigned flags) override;
     // Hands an absolute URL ("https://...", "mailto:...") to the desktop.
     // Parameters, directory, owner and show command have no meaning there
     // and are ignored.
-    long OpenDocument(QWidget* owner, const QString& verb, const QString& target, const QString& parameters,
-                      const QString& directory, int show) override;
+    long OpenDocument(WindowHandle owner, const std::string& verb, const std::string& target,
+                      const std::string& parameters, const std::string& directory, int show) override;
     SettingsStore& Settings() override { return settings_; }
+    // QLocale's reading of the default locale first, then the C locale's.
+    std::optional<float> ReadNumber(const std::string& text) override;
     // The primary screen in twips, 15 to a logical pixel.
     std::optional<ScreenSizeTwips> ScreenSize() override;
     AppInfo GetAppInfo() override;
     // Pops every application-wide override cursor.
     void ResetScreenPointer() override;
-    // Asked of an X11 window manager before the window is shown.
-    QMarginsF WindowFrame(QWidget& window) override;
+    // Asked of an X11 window manager before the window (a QWidget) is
+    // shown.
+    FrameMargins WindowFrame(WindowHandle window) override;
 
     // Reads and decodes the embedded sounds, loads the audio output module
     // and opens the audio layer. Call it once the window has painted its

@@ -53,30 +53,32 @@ std::optional<QString> QtSettingsStore::FilePath(const QString& application, con
     return QDir::cleanPath(base + '/' + application + '/' + section + QStringLiteral(".conf"));
 }
 
-QString QtSettingsStore::Get(const QString& application, const QString& section, const QString& key)
+std::string QtSettingsStore::GetSetting(const std::string& application, const std::string& section,
+                                        const std::string& key)
 {
-    const auto path = FilePath(application, section);
+    const auto path = FilePath(QString::fromStdString(application), QString::fromStdString(section));
     if (!path || CheckFile(*path) != FileUse::Usable)
         return {};
     const QSettings settings(*path, QSettings::IniFormat);
-    return settings.value(key).toString();
+    return settings.value(QString::fromStdString(key)).toString().toStdString();
 }
 
-void QtSettingsStore::Save(const QString& application, const QString& section, const QString& key, const QString& text)
+void QtSettingsStore::SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                                  const std::string& text)
 {
-    SaveAll(application, section, {{key, text}});
+    SaveSettings(application, section, {{key, text}});
 }
 
-void QtSettingsStore::SaveAll(const QString& application, const QString& section, const KeyTexts& texts)
+void QtSettingsStore::SaveSettings(const std::string& application, const std::string& section, const KeyTexts& texts)
 {
-    const auto path = FilePath(application, section);
+    const auto path = FilePath(QString::fromStdString(application), QString::fromStdString(section));
     if (!path || CheckFile(*path) == FileUse::Refused)
         return;
     // QSettings keeps the file's other keys and sections and replaces the
     // whole file at once (a new file renamed over the old one).
     QSettings settings(*path, QSettings::IniFormat);
     for (const auto& [key, text] : texts)
-        settings.setValue(key, text);
+        settings.setValue(QString::fromStdString(key), QString::fromStdString(text));
     settings.sync();
 }
 

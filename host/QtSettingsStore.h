@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/HostServices.h"
+#include "panel/SettingsStore.h"
+
+#include <QString>
 
 #include <optional>
 
@@ -21,12 +23,13 @@ class QtSettingsStore : public SettingsStore {
 public:
     static constexpr qint64 kMaxFileBytes = qint64{1024} * 1024;
 
-    QString Get(const QString& application, const QString& section, const QString& key) override;
+    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key) override;
     // Written through to disk before it returns; a failure is not reported.
-    void Save(const QString& application, const QString& section, const QString& key, const QString& text) override;
+    void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& text) override;
     // All the keys in one replacement of the file: a reader finds all of
     // them or none of them.
-    void SaveAll(const QString& application, const QString& section, const KeyTexts& texts) override;
+    void SaveSettings(const std::string& application, const std::string& section, const KeyTexts& texts) override;
 
     // The file of (application, section); empty when there is no per-user
     // configuration folder.

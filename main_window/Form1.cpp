@@ -3,12 +3,11 @@
 #include "assets/images/Assets.h"
 #include "design/Captions.h"
 #include "design/PanelLayout.h"
-#include "host/HostServices.h"
 #include "main_window/InputMap.h"
 #include "main_window/PanelAccessible.h"
-#include "main_window/Placement.h"
 #include "main_window/QtTickSource.h"
 #include "main_window/WindowPlaceKnown.h"
+#include "panel/Placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,10 +30,9 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
       openAbout_(std::move(openAbout)),
       random_(std::move(clock)),
       timer1_(ticks ? std::move(ticks) : std::make_unique<QtTickSource>()),
-      controller_(*this, random_, *timer1_, [this](const std::string& text) { return display_.LevelWidth(text); }),
-      display_(controller_.State(), assets::PanelPicture(), assets::DocumentIcon(),
-               [this](const QRect& box) { update(box); }),
-      announcer_(*this, display_, controller_.Focus()),
+      controller_(*this, random_, *timer1_, &PanelDisplay::LevelWidth),
+      display_(controller_.State(), [this](const QRect& box) { update(box); }),
+      announcer_(*this, controller_.State(), controller_.Focus()),
       saying_(*this)
 {
     InstallPanelAccessibility();
@@ -45,7 +43,8 @@ Form1::Form1(HostServices& host, std::function<void()> openAbout, RandomSource::
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setFixedSize(panel::kOuterWidth, panel::kOuterHeight);
-    move(ToPixels(kFallbackPosition));
+    const PixelPosition corner = ToPixels(kFallbackPosition);
+    move(corner.x, corner.y);
 
     timer1_->OnTick([this] { controller_.Tick(); });
 }
@@ -59,8 +58,10 @@ void Form1::Load()
     loaded_ = true;
     // The placement and the game do not depend on each other; the place is
     // taken here, before the first deal, as part of the load.
-    if (WindowPlaceKnown())
-        move(ToPixels(RestorePlacement(host_, kFallbackPosition)));
+    if (WindowPlaceKnown()) {
+        const PixelPosition corner = ToPixels(RestorePlacement(host_, kFallbackPosition));
+        move(corner.x, corner.y);
+    }
     controller_.Load();
 }
 
@@ -221,7 +222,7 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::SavePlace()
 {
     if (!(windowState() & Qt::WindowMinimized) && WindowPlaceKnown())
-        SavePlacement(host_, pos());
+        SavePlacement(host_, {pos().x(), pos().y()});
 }
 
 void Form1::Finish()

@@ -54,6 +54,8 @@ public:
     GameSession& Session() { return controller_.Session(); }
     HostView& View() { return controller_.View(); }
     const PanelDisplay& Display() const { return display_; }
+    // What the panel shows, as its accessible parts read it.
+    const PanelState& State() const { return controller_.State(); }
     bool CountdownTimerActive() const { return timer1_->Active(); }
     // Whether the NEXT LEVEL cover currently shows the hand pointer.
     bool CoverPointerIsHand() const { return controller_.CoverPointerIsHand(); }

@@ -1,6 +1,6 @@
 // How the main window carries out what the panel controller asks.
 
-#include "host/HostServices.h"
+#include "host/QtWindowHandle.h"
 #include "main_window/Form1.h"
 #include "main_window/SoundCueTable.h"
 
@@ -9,8 +9,8 @@ namespace vantrel {
 // Painting comes later, all at once; assistive technology hears what changed.
 void Form1::Repaint(const std::vector<panel::Box>& boxes, int changes)
 {
-    display_.Changed(boxes, changes);
-    announcer_.Announce();
+    display_.Changed(boxes);
+    announcer_.Announce(changes);
 }
 
 void Form1::Say(const std::string& text)
@@ -37,8 +37,7 @@ void Form1::OpenAbout()
 
 void Form1::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title)
 {
-    host_.ShowMessage(QString::fromStdString(text), static_cast<MessageStyle>(static_cast<int>(icon)),
-                      QString::fromStdString(title), this);
+    host_.ShowMessage(text, icon, title, HandleOf(this));
 }
 
 void Form1::PlaySound(SoundCue cue)

@@ -1,15 +1,12 @@
 #include "main_window/PanelAccessible.h"
 
-#include "design/Captions.h"
-#include "design/PanelLayout.h"
 #include "main_window/Form1.h"
-#include "panel/AccessibleNames.h"
-#include "panel/PanelHitTest.h"
+#include "panel/AccessibleParts.h"
 
 #include <QApplication>
 #include <QMetaObject>
 
-#include <string_view>
+#include <string>
 
 namespace vantrel {
 namespace {
@@ -21,35 +18,15 @@ QRect ToRect(const panel::Box& box)
     return {box.x, box.y, box.w, box.h};
 }
 
-QString Text(std::string_view text)
+QString Text(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(text);
 }
 
-bool IsKey(int index)
+// The element the keyboard's focus is on while the window has the focus.
+PanelElement KeyboardFocus(const Form1* form)
 {
-    return index >= kFirstKey && index < kFirstKey + 15;
-}
-int KeyOf(int index)
-{
-    return index - kFirstKey + 1;
-}
-
-// What a click on the part would be.
-PanelElement ElementOf(int index)
-{
-    if (IsKey(index))
-        return {PanelElement::Key, KeyOf(index)};
-    if (index == kNextLevel)
-        return {PanelElement::Cover, 0};
-    if (index == kAboutIcon)
-        return {PanelElement::Icon, 0};
-    return {};
-}
-
-bool HasKeyboardFocus(const Form1* form, const PanelElement& element)
-{
-    return element.kind != PanelElement::None && form->hasFocus() && form->Focus().Focused() == element;
+    return form->hasFocus() ? form->Focus().Focused() : PanelElement{};
 }
 
 QAccessibleInterface* PanelFactory(const QString& classname, QObject* object)
@@ -85,56 +62,20 @@ QAccessibleInterface* PanelPartAccessible::parent() const
     return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr;
 }
 
-bool PanelPartAccessible::IsButton() const
-{
-    return ElementOf(index_).kind != PanelElement::None;
-}
-
 QString PanelPartAccessible::text(QAccessible::Text t) const
 {
     if (!form_)
         return {};
-    const PanelDisplay& display = form_->Display();
-    if (t == QAccessible::Name) {
-        switch (index_) {
-        case kLevel:
-            return QString::fromStdString(LevelAccessibleName(display.LevelText().toStdString()));
-        case kCountdown:
-            return display.CountdownText();
-        case kLockStatus:
-            return display.StatusText();
-        case kBanner:
-            return display.BannerText();
-        default:  // the keys, NEXT LEVEL and the About icon
-            return QString::fromStdString(AccessibleName(ElementOf(index_)));
-        }
-    }
-    // The countdown's digits alone do not say what they count.
-    if (t == QAccessible::Description && index_ == kCountdown)
-        return Text(design::kCountdownDescription);
+    if (t == QAccessible::Name)
+        return Text(NameOf(index_, form_->State()));
+    if (t == QAccessible::Description)
+        return Text(DescriptionOf(index_));
     return {};
 }
 
 QRect PanelPartAccessible::Box() const
 {
-    if (!form_)
-        return {};
-    switch (index_) {
-    case kLevel:
-        return form_->Display().LevelBox();
-    case kCountdown:
-        return ToRect(panel::kCountdown);
-    case kLockStatus:
-        return ToRect(panel::kLockStatus);
-    case kNextLevel:
-        return ToRect(panel::kNextLevelCover);
-    case kAboutIcon:
-        return ToRect(panel::kAboutIcon);
-    case kBanner:
-        return ToRect(panel::kBanner);
-    default:
-        return ToRect(panel::KeyBox(KeyOf(index_)));
-    }
+    return form_ ? ToRect(BoxOf(index_, form_->State())) : QRect();
 }
 
 // In screen coordinates, as the desktop places the window.
@@ -148,12 +89,20 @@ QRect PanelPartAccessible::rect() const
 
 QAccessible::Role PanelPartAccessible::role() const
 {
-    // A key is a two-state control. Qt's AT-SPI bridge has no toggle button
-    // role: a check box is the two-state role a screen reader says the state
-    // of ("Key 7 check box checked"); a checked push button is read without it.
-    if (IsKey(index_))
+    switch (RoleOf(index_)) {
+    case Role::TwoStateButton:
+        // Qt's AT-SPI bridge has no toggle button role: a check box is the
+        // two-state role a screen reader says the state of ("Key 7 check box
+        // checked"); a checked push button is read without it.
         return QAccessible::CheckBox;
-    return IsButton() ? QAccessible::Button : QAccessible::StaticText;
+    case Role::Button:
+    case Role::IconButton:
+        return QAccessible::Button;
+    case Role::StaticText:
+    case Role::Banner:
+        break;
+    }
+    return QAccessible::StaticText;
 }
 
 QAccessible::State PanelPartAccessible::state() const
@@ -161,31 +110,26 @@ QAccessible::State PanelPartAccessible::state() const
     QAccessible::State s;
     if (!form_)
         return s;
+    const States part = StatesOf(index_, form_->State(), KeyboardFocus(form_.data()));
     s.invisible = !form_->isVisible();
-    if (IsKey(index_)) {
-        // Checked while the latch under the key is lit.
-        s.checkable = true;
-        s.checked = form_->Display().LightVisible(KeyOf(index_));
-    }
-    if (index_ == kNextLevel)
-        s.disabled = !form_->Display().NextLevelArmed();
-    if (IsButton()) {
-        s.focusable = true;
-        s.focused = HasKeyboardFocus(form_.data(), ElementOf(index_));
-    }
+    s.checkable = part.checkable;
+    s.checked = part.checked;
+    s.disabled = part.unavailable;
+    s.focusable = part.focusable;
+    s.focused = part.focused;
     return s;
 }
 
 void* PanelPartAccessible::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::ActionInterface && IsButton())
+    if (t == QAccessible::ActionInterface && Pressable(index_))
         return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
 }
 
 QStringList PanelPartAccessible::actionNames() const
 {
-    return IsButton() ? QStringList{pressAction()} : QStringList{};
+    return Pressable(index_) ? QStringList{pressAction()} : QStringList{};
 }
 
 // The click is posted rather than made here: the assistive technology gets
@@ -194,7 +138,7 @@ QStringList PanelPartAccessible::actionNames() const
 // cannot reach the panel while a modal window keeps input away from it.
 void PanelPartAccessible::doAction(const QString& actionName)
 {
-    if (!form_ || !IsButton() || actionName != pressAction())
+    if (!form_ || !Pressable(index_) || actionName != pressAction())
         return;
     Form1* form = form_.data();
     const PanelElement element = ElementOf(index_);
@@ -242,7 +186,7 @@ Form1* PanelAccessible::Form() const
 
 int PanelAccessible::childCount() const
 {
-    return Form()->Display().BannerVisible() ? kCount : kCount - 1;
+    return PresentCount(Form()->State());
 }
 
 QAccessibleInterface* PanelAccessible::child(int index) const
@@ -261,50 +205,17 @@ int PanelAccessible::indexOfChild(const QAccessibleInterface* child) const
     return -1;
 }
 
-// The topmost element under a screen point, in the panel's drawing order.
 QAccessibleInterface* PanelAccessible::childAt(int x, int y) const
 {
-    static constexpr std::array<int, kCount> kFrontToBack = [] {
-        std::array<int, kCount> order{};
-        std::size_t n = 0;
-        for (int index : {kCountdown, kNextLevel, kBanner})
-            order[n++] = index;
-        for (int k = 1; k <= 15; ++k)
-            order[n++] = KeyIndex(k);
-        for (int index : {kAboutIcon, kLockStatus, kLevel})
-            order[n++] = index;
-        return order;
-    }();
     const QPoint local = Form()->mapFromGlobal(QPoint(x, y));
-    for (int index : kFrontToBack) {
-        PanelPartAccessible* part = Part(index);
-        if (index < childCount() && part->Box().contains(local))
-            return part;
-    }
-    return nullptr;
+    const int part = PartAt(local.x(), local.y(), Form()->State());
+    return part < 0 ? nullptr : Part(part);
 }
 
 QAccessibleInterface* PanelAccessible::focusChild() const
 {
-    const PanelElement focused = Form()->Focus().Focused();
-    if (!HasKeyboardFocus(Form(), focused))
-        return nullptr;
-    return Part(PartIndexOf(focused));
-}
-
-int PartIndexOf(const PanelElement& element)
-{
-    switch (element.kind) {
-    case PanelElement::Key:
-        return KeyIndex(element.key);
-    case PanelElement::Cover:
-        return kNextLevel;
-    case PanelElement::Icon:
-        return kAboutIcon;
-    case PanelElement::None:
-        break;
-    }
-    return -1;
+    const int part = PartOf(KeyboardFocus(Form()));
+    return part < 0 ? nullptr : Part(part);
 }
 
 void InstallPanelAccessibility()

@@ -1,12 +1,11 @@
 #pragma once
 
-// The panel as assistive technology sees it. Form1 paints its elements
-// itself, so the tree is made here: the window, with one child for each
-// element a player reads or presses. The children keep their indexes for the
-// life of the window; the banner, present only while it is shown, comes last
-// so that it moves no other index.
+// The panel as assistive technology sees it through Qt. Form1 paints its
+// elements itself, so the tree is made here: the window, with one child for
+// each of the panel's accessible parts (panel/AccessibleParts.h), in their
+// order, with their names, states and boxes.
 
-#include "panel/PanelHitTest.h"
+#include "panel/AccessibleParts.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -17,24 +16,6 @@
 namespace vantrel {
 
 class Form1;
-
-namespace panel_parts {
-inline constexpr int kLevel = 0;       // static text "Security level: 7"
-inline constexpr int kCountdown = 1;   // static text "03:19"
-inline constexpr int kLockStatus = 2;  // static text "Locked" / "Unlocked"
-inline constexpr int kFirstKey = 3;    // check boxes "Key 1" .. "Key 15", checked while lit
-inline constexpr int kNextLevel = 18;  // button, unavailable until armed
-inline constexpr int kAboutIcon = 19;  // button "About Vantrel"
-inline constexpr int kBanner = 20;     // static text, only while shown
-inline constexpr int kCount = 21;
-constexpr int KeyIndex(int k)
-{
-    return kFirstKey + k - 1;
-}
-}  // namespace panel_parts
-
-// The child index of a key, NEXT LEVEL or the icon.
-int PartIndexOf(const PanelElement& element);
 
 // One painted element of the panel.
 class PanelPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -66,8 +47,6 @@ public:
     QRect Box() const;
 
 private:
-    bool IsButton() const;
-
     QPointer<Form1> form_;
     int index_;
 };

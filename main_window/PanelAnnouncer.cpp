@@ -1,15 +1,18 @@
 #include "main_window/PanelAnnouncer.h"
 
 #include "main_window/PanelAccessible.h"
-#include "main_window/PanelDisplay.h"
+#include "panel/AccessibleParts.h"
+#include "panel/PanelChange.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-#include <utility>
+#include <vector>
 
 namespace vantrel {
 namespace {
+
+using namespace panel_parts;
 
 void Send(QAccessibleInterface* part, QAccessible::Event type)
 {
@@ -25,77 +28,59 @@ void SendStateChange(QAccessibleInterface* part, void (*mark)(QAccessible::State
     QAccessible::updateAccessibility(&event);
 }
 
+void Tell(PanelAccessible& panel, const Touched& touched, bool present)
+{
+    QAccessibleInterface* part = panel.Part(touched.part);
+    switch (touched.news) {
+    case News::Checked:
+        SendStateChange(part, [](QAccessible::State& s) { s.checked = true; });
+        break;
+    case News::Name:
+        Send(part, QAccessible::NameChanged);
+        break;
+    case News::Available:
+        SendStateChange(part, [](QAccessible::State& s) { s.disabled = true; });
+        break;
+    case News::Presence:
+        if (present) {
+            Send(part, QAccessible::ObjectCreated);
+            Send(part, QAccessible::ObjectShow);
+        } else {
+            Send(part, QAccessible::ObjectHide);
+            Send(part, QAccessible::ObjectDestroyed);
+        }
+        break;
+    }
+}
+
 }  // namespace
 
-PanelAnnouncer::PanelAnnouncer(QWidget& form, const PanelDisplay& display, const PanelFocus& focus)
+PanelAnnouncer::PanelAnnouncer(QWidget& form, const PanelState& state, const PanelFocus& focus)
     : form_(form),
-      display_(display),
+      state_(state),
       focus_(focus),
-      told_(Read())
+      toldFocus_(focus.Focused())
 {
 }
 
-PanelAnnouncer::Shown PanelAnnouncer::Read() const
+void PanelAnnouncer::Announce(int changes)
 {
-    const PanelDisplay& display = display_;
-    Shown shown;
-    for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
-        shown.lit[static_cast<std::size_t>(k - 1)] = display.LightVisible(k);
-    shown.level = display.LevelText();
-    shown.countdown = display.CountdownText();
-    shown.status = display.StatusText();
-    shown.banner = display.BannerVisible();
-    shown.armed = display.NextLevelArmed();
-    shown.focused = focus_.Focused();
-    return shown;
-}
-
-void PanelAnnouncer::Announce()
-{
-    Shown now = Read();
-    if (now == told_)
+    const PanelElement before = toldFocus_;
+    toldFocus_ = focus_.Focused();
+    if (!QAccessible::isActive())
         return;
-    const Shown before = std::exchange(told_, std::move(now));
-    if (QAccessible::isActive())
-        Tell(before, told_);
-}
-
-void PanelAnnouncer::Tell(const Shown& before, const Shown& now)
-{
     auto* panel = dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(&form_));
     if (!panel)
         return;
-    using namespace panel_parts;
-    for (int k = 1; k <= LatchBoard::kLatchCount; ++k) {
-        const auto i = static_cast<std::size_t>(k - 1);
-        if (before.lit[i] != now.lit[i])
-            SendStateChange(panel->Part(KeyIndex(k)), [](QAccessible::State& s) { s.checked = true; });
-    }
-    if (before.level != now.level)
-        Send(panel->Part(kLevel), QAccessible::NameChanged);
-    if (before.countdown != now.countdown)
-        Send(panel->Part(kCountdown), QAccessible::NameChanged);
-    if (before.status != now.status)
-        Send(panel->Part(kLockStatus), QAccessible::NameChanged);
-    if (before.armed != now.armed)
-        SendStateChange(panel->Part(kNextLevel), [](QAccessible::State& s) { s.disabled = true; });
-    if (!(before.focused == now.focused)) {
-        if (before.focused.kind != PanelElement::None)
-            SendStateChange(panel->Part(PartIndexOf(before.focused)), [](QAccessible::State& s) { s.focused = true; });
-        if (now.focused.kind != PanelElement::None) {
-            QAccessibleInterface* part = panel->Part(PartIndexOf(now.focused));
+    for (const Touched& touched : TouchedBy(changes))
+        Tell(*panel, touched, StatesOf(touched.part, state_, {}).present);
+    if (!(before == toldFocus_)) {
+        if (before.kind != PanelElement::None)
+            SendStateChange(panel->Part(PartOf(before)), [](QAccessible::State& s) { s.focused = true; });
+        if (toldFocus_.kind != PanelElement::None) {
+            QAccessibleInterface* part = panel->Part(PartOf(toldFocus_));
             SendStateChange(part, [](QAccessible::State& s) { s.focused = true; });
             Send(part, QAccessible::Focus);
-        }
-    }
-    if (before.banner != now.banner) {
-        QAccessibleInterface* banner = panel->Part(kBanner);
-        if (now.banner) {
-            Send(banner, QAccessible::ObjectCreated);
-            Send(banner, QAccessible::ObjectShow);
-        } else {
-            Send(banner, QAccessible::ObjectHide);
-            Send(banner, QAccessible::ObjectDestroyed);
         }
     }
 }

@@ -1,25 +1,21 @@
 #pragma once
 
-// How the panel is painted over its picture. What it shows, and which boxes
-// each change touches, is kept by the panel controller's PanelState; every
-// change marks only those boxes through the invalidate callback, and
-// painting happens later, all at once, so the changes of one game event
-// appear together.
-// The texts are laid out from glyph masks made at build time, so painting
-// never loads a font. On a scaled display everything, texts included, is
-// enlarged pixel by pixel, never smoothed.
+// How the window shows the panel: the shared PanelRaster paints the panel's
+// pixels into its buffer, and the window draws that buffer as an image. What
+// it shows, and which boxes each change touches, is kept by the panel
+// controller's PanelState; every change repaints only those boxes of the
+// raster and marks them through the invalidate callback, and the window
+// paints later, all at once, so the changes of one game event appear
+// together. On a scaled display every pixel is enlarged to a whole block,
+// never smoothed.
 
-#include "core/LatchBoard.h"
-#include "main_window/PanelText.h"
+#include "panel/PanelRaster.h"
 #include "panel/PanelState.h"
 
-#include <QColor>
 #include <QImage>
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,13 +33,13 @@ public:
     using Invalidate = std::function<void(const QRect&)>;
 
     // Shows `state`, which must outlive the display.
-    PanelDisplay(const PanelState& state, const QImage& picture, const QPixmap& aboutIcon, Invalidate invalidate);
+    PanelDisplay(const PanelState& state, Invalidate invalidate);
 
-    // The state shows something new in these boxes (`changes`: PanelChange
-    // bits): they are marked for painting.
-    void Changed(const PanelState::Boxes& boxes, int changes);
+    // The state shows something new in these boxes: they are painted into
+    // the raster and marked for painting.
+    void Changed(const PanelState::Boxes& boxes);
     // The width the level's text takes, for the state to fit its box.
-    int LevelWidth(const std::string& text) const { return levelFont_.Width(QString::fromStdString(text)); }
+    static int LevelWidth(const std::string& text) { return PanelRaster::LevelWidth(text); }
 
     bool LightVisible(int k) const { return state_.LightVisible(k); }
     QString LevelText() const { return QString::fromStdString(state_.LevelText()); }
@@ -54,6 +50,8 @@ public:
     bool NextLevelArmed() const { return state_.NextLevelArmed(); }
     QRect LevelBox() const;
 
+    // The raster's pixels in the area being repainted (all of the painter's
+    // window when it has no clip).
     void Paint(QPainter& painter) const;
 
 private:
@@ -62,20 +60,10 @@ private:
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
 
-    void PaintLevel(QPainter& painter) const;
-    void PaintStatus(QPainter& painter) const;
-    void PaintBanner(QPainter& painter) const;
-    void PaintCountdown(QPainter& painter) const;
-
-    QImage picture_;
-    QPixmap aboutIcon_;
-    std::array<QImage, LatchBoard::kLatchCount> litLights_;
-    Invalidate invalidate_;
-    PanelText levelFont_;
-    QImage levelPicture_;
-    PanelText countdownFont_;
-    PanelText captionFont_;  // the status caption and the banner
     const PanelState& state_;
+    Invalidate invalidate_;
+    PanelRaster raster_;
+    QImage image_;  // over raster_'s pixels, not a copy
 };
 
 }  // namespace vantrel

@@ -3,7 +3,7 @@
 // Which embedded sound each SoundCue plays, and how it is asked for.
 
 #include "core/SoundCue.h"
-#include "host/HostServices.h"
+#include "panel/HostServices.h"
 #include "panel/SoundCueNames.h"
 
 namespace vantrel {

@@ -17,4 +17,10 @@ enum PanelChange : int {
     kFocusChanged = 64,
 };
 
+// Beside kLightsChanged, the light of key k (1..15) that changed.
+constexpr int LightChanged(int k)
+{
+    return 1 << (7 + k);
+}
+
 }  // namespace vantrel

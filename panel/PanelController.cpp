@@ -182,7 +182,11 @@ void PanelController::FocusChanged(const std::optional<panel::Box>& before)
 
 void PanelController::ShowLatches(const LatchBoard& board)
 {
-    Changed(state_.SetLatches(board), kLightsChanged);
+    int change = kLightsChanged;
+    for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
+        if (state_.LightVisible(k) != board.IsLit(k))
+            change |= LightChanged(k);
+    Changed(state_.SetLatches(board), change);
     speech_.LatchesShown();
 }
 

@@ -114,20 +114,11 @@ void PanelRaster::Fill(const Clip& clip, const Box& box, Rgb rgb)
 void PanelRaster::Text(const Clip& clip, const FaceText& face, int x, int top, std::string_view text, Rgb rgb,
                        const Box* within)
 {
-    int pen = x;
-    for (char c : text) {
-        const GlyphData* glyph = face.Find(c);
-        if (!glyph)
-            continue;
-        for (int gy = 0; gy < glyph->height; ++gy)
-            for (int gx = 0; gx < glyph->width; ++gx) {
-                const int px = pen + glyph->left + gx;
-                const int py = top + glyph->top + gy;
-                if (glyph->mask[gy * glyph->width + gx] && (!within || within->contains(px, py)))
-                    Put(clip, px, py, rgb);
-            }
-        pen += glyph->advance;
-    }
+    const auto ink = [&](int gx, int gy) {
+        if (!within || within->contains(x + gx, top + gy))
+            Put(clip, x + gx, top + gy, rgb);
+    };
+    face.ForEachInked(text, ink);
 }
 
 // Text centred across the box and on its middle line.

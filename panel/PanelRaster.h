@@ -34,6 +34,23 @@ public:
     // Where the text's ink ends, from its pen start; -1 if it inks nothing.
     int InkEnd(std::string_view text) const;
     const panel::GlyphData* Find(char c) const;
+    // Calls ink(x, y) for every inked pixel of the text, x and y from the
+    // line's top-left corner.
+    template <typename Ink>
+    void ForEachInked(std::string_view text, Ink&& ink) const
+    {
+        int pen = 0;
+        for (char c : text) {
+            const panel::GlyphData* glyph = Find(c);
+            if (!glyph)
+                continue;
+            for (int gy = 0; gy < glyph->height; ++gy)
+                for (int gx = 0; gx < glyph->width; ++gx)
+                    if (glyph->mask[gy * glyph->width + gx])
+                        ink(pen + glyph->left + gx, glyph->top + gy);
+            pen += glyph->advance;
+        }
+    }
 
 private:
     const panel::FaceData& face_;

@@ -8,6 +8,7 @@
 #include "core/HostView.h"
 #include "core/LatchBoard.h"
 #include "design/PanelLayout.h"
+#include "panel/AccessibleParts.h"
 #include "panel/PanelChange.h"
 #include "panel/TickSource.h"
 
@@ -16,8 +17,10 @@
 
 namespace vantrel::web {
 
-// The panel's parts: the keys row by row, then the others. The page lays a
-// button over each of the first ones (keys, NEXT LEVEL, the About icon).
+// The panel's parts as the page names them: the keys row by row (part k is
+// key k), then the others. The page lays a button over each of the first
+// ones (keys, NEXT LEVEL, the About icon). Each stands for one of the panel's
+// accessible parts (panel/AccessibleParts.h), but the whole panel.
 enum PagePart : int {
     kFirstKeyPart = 1,
     kLastKeyPart = LatchBoard::kLatchCount,
@@ -29,6 +32,31 @@ enum PagePart : int {
     kLockStatusPart,
     kLevelPart,
 };
+
+// The panel's accessible part a page part stands for; -1 for the whole
+// panel or an unknown number.
+constexpr int PanelPartOf(int part)
+{
+    namespace p = panel_parts;
+    if (part >= kFirstKeyPart && part <= kLastKeyPart)
+        return p::KeyIndex(part - kFirstKeyPart + 1);
+    switch (part) {
+    case kNextLevelPart:
+        return p::kNextLevel;
+    case kAboutIconPart:
+        return p::kAboutIcon;
+    case kCountdownPart:
+        return p::kCountdown;
+    case kBannerPart:
+        return p::kBanner;
+    case kLockStatusPart:
+        return p::kLockStatus;
+    case kLevelPart:
+        return p::kLevel;
+    default:
+        return -1;
+    }
+}
 
 // The texts the page lays out itself: the title, the About box's.
 enum PageText : int {

@@ -7,6 +7,7 @@
 #include "design/Captions.h"
 #include "design/PanelLayout.h"
 #include "design/Version.h"
+#include "panel/AboutRules.h"
 #include "panel/AboutTexts.h"
 #include "panel/AccessibleNames.h"
 #include "web/Browser.h"
@@ -29,13 +30,8 @@ using namespace vantrel::web;  // NOLINT(google-build-using-namespace): the page
 // The element a part of the page's overlay stands for; None for another part.
 PanelElement ElementOf(int part)
 {
-    if (part >= kFirstKeyPart && part <= kLastKeyPart)
-        return {PanelElement::Key, part - kFirstKeyPart + 1};
-    if (part == kNextLevelPart)
-        return {PanelElement::Cover, 0};
-    if (part == kAboutIconPart)
-        return {PanelElement::Icon, 0};
-    return {};
+    const int panelPart = PanelPartOf(part);
+    return panelPart < 0 ? PanelElement{} : vantrel::panel_parts::ElementOf(panelPart);
 }
 
 // clang-format off
@@ -174,8 +170,8 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_text(int which)
 {
     namespace t = vantrel::about::text;
     static const std::string title(vantrel::design::kTitle);
-    static const std::string version = title + " " + std::to_string(vantrel::design::kVersionMajor) + "."
-                                       + std::to_string(vantrel::design::kVersionMinor);
+    static const std::string version = vantrel::about::VersionLine(title, vantrel::design::kVersionMajor,
+                                                                   vantrel::design::kVersionMinor);
     switch (which) {
     case kTitleText:
         return title.c_str();
@@ -221,8 +217,9 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_text(int which)
 EMSCRIPTEN_KEEPALIVE const char* vantrel_name(int part)
 {
     static std::string out;
-    if (part == kCountdownPart)
-        out = vantrel::design::kCountdownDescription;
+    const int panelPart = PanelPartOf(part);
+    if (panelPart == vantrel::panel_parts::kCountdown)
+        out = vantrel::panel_parts::DescriptionOf(panelPart);
     else if (part == kLevelPart)
         out = vantrel::LevelAccessibleName("");
     else
@@ -234,24 +231,12 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_name(int part)
 // for the tests), by its PageSide.
 EMSCRIPTEN_KEEPALIVE int vantrel_box(int which, int side)
 {
-    namespace p = vantrel::panel;
+    // Before the module starts the page asks only for the whole panel's.
     Box b{};
-    if (which >= kFirstKeyPart && which <= kLastKeyPart)
-        b = p::KeyBox(which - kFirstKeyPart + 1);
-    else if (which == kNextLevelPart)
-        b = p::kNextLevelCover;
-    else if (which == kAboutIconPart)
-        b = p::kAboutIcon;
-    else if (which == kClientPart)
+    if (which == kClientPart)
         b = {0, 0, vantrel::PanelRaster::kWidth, vantrel::PanelRaster::kHeight};
-    else if (which == kCountdownPart)
-        b = p::kCountdown;
-    else if (which == kBannerPart)
-        b = p::kBanner;
-    else if (which == kLockStatusPart)
-        b = p::kLockStatus;
-    else if (which == kLevelPart)
-        b = p::kLevel;
+    else if (const int part = PanelPartOf(which); part >= 0 && page)
+        b = vantrel::panel_parts::BoxOf(part, page->host.State());
     switch (side) {
     case kSideX:
         return b.x;
@@ -295,7 +280,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_flag(int which)
 {
     const vantrel::PanelState& s = page->host.State();
     if (which >= kFirstKeyPart && which <= kLastKeyPart)
-        return s.LightVisible(which - kFirstKeyPart + 1);
+        return vantrel::panel_parts::StatesOf(PanelPartOf(which), s, {}).checked;
     if (which == kFlagNextLevelArmed)
         return s.NextLevelArmed();
     if (which == kFlagTimerRunning)

@@ -5,6 +5,7 @@
 // and the screen's pixels.
 
 #include "about/frmAbout.h"
+#include "host/QtWindowHandle.h"
 #include "tests/main_window/Waiting.h"
 #include "tests/support/RecordingHostServices.h"
 
@@ -30,10 +31,10 @@ public:
             throw std::runtime_error("no program identity");
         return RecordingHostServices::GetAppInfo();
     }
-    long OpenDocument(QWidget* owner, const QString& verb, const QString& target, const QString& parameters,
-                      const QString& directory, int show) override
+    long OpenDocument(WindowHandle owner, const std::string& verb, const std::string& target,
+                      const std::string& parameters, const std::string& directory, int show) override
     {
-        owners << owner;
+        owners << WidgetOf(owner);
         return RecordingHostServices::OpenDocument(owner, verb, target, parameters, directory, show);
     }
 

@@ -16,6 +16,9 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from rule_oracle import Oracle, from_rows, rows  # noqa: E402,F401  (the tests use them through this module)
+
 # Panel geometry in window pixels.
 # Seconds a test waits for what it expects: far longer than a heavily loaded
 # machine takes. A wait ends as soon as its condition holds.
@@ -368,39 +371,6 @@ class Picture:
         return lit
 
 
-def rows(board):
-    """A board as the oracle writes it: "#...#/...../....#"."""
-    return "/".join("".join("#" if board[r * 5 + c] else "." for c in range(5)) for r in range(3))
-
-
-def from_rows(text):
-    return [ch == "#" for ch in text.replace("/", "")]
-
-
-class Oracle:
-    """The rule tables, through a small program built with the game's core."""
-
-    def __init__(self, path):
-        self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(self, question):
-        self.process.stdin.write(question + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().strip()
-        if answer.startswith("error") or not answer:
-            raise RuntimeError(f"oracle: {question!r}: {answer!r}")
-        return answer
-
-    def apply(self, level, board, key):
-        return from_rows(self.ask(f"apply {level} {rows(board)} {key}"))
-
-    def best(self, level, board):
-        return int(self.ask(f"best {level} {rows(board)}"))
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=5)
-        self.process.stdout.close()
 
 
 def main(test_class):

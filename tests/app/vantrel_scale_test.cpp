@@ -11,7 +11,6 @@
 #include "core/RuleStep.h"
 #include "design/PanelLayout.h"
 #include "main_window/PanelDisplay.h"
-#include "panel/PanelChange.h"
 #include "panel/PanelState.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -80,14 +79,12 @@ LatchBoard BoardOnScreen(const QImage& shot, int scale)
 // The window at its natural size as it looks right after start with `board`.
 QImage NaturalPanel(const LatchBoard& board)
 {
-    PanelDisplay* shown = nullptr;
-    PanelState state([&shown](const std::string& text) { return shown->LevelWidth(text); });
-    PanelDisplay display(state, assets::PanelPicture(), assets::DocumentIcon(), [](const QRect&) {});
-    shown = &display;
-    display.Changed(state.SetLatches(board), kLightsChanged);
-    display.Changed(state.SetLevel("1"), kLevelChanged);
-    display.Changed(state.SetCountdown("3:20"), kCountdownChanged);
-    display.Changed(state.SetLocked(true), kLockChanged);
+    PanelState state(&PanelDisplay::LevelWidth);
+    PanelDisplay display(state, [](const QRect&) {});
+    display.Changed(state.SetLatches(board));
+    display.Changed(state.SetLevel("1"));
+    display.Changed(state.SetCountdown("3:20"));
+    display.Changed(state.SetLocked(true));
     QImage image(panel::kOuterWidth, panel::kOuterHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);

@@ -5,12 +5,14 @@
 
 #include "host/QtHostServices.h"
 #include "host/QtSettingsStore.h"
+#include "host/QtWindowHandle.h"
 #include "tests/main_window/Waiting.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -61,7 +63,7 @@ void ClickAt(QPoint global)
 
 struct MessageCase {
     const char* what;
-    MessageStyle style;
+    MessageIcon style;
     QMessageBox::Icon icon;
     bool withOwner;
 };
@@ -84,10 +86,10 @@ struct SeenBox {
 TEST(ShowMessage, ModalBoxWithTheStylesIconClosedByItsOkButton)
 {
     const MessageCase cases[] = {
-        {"stop", MessageStyle::Stop, QMessageBox::Critical, true},
-        {"exclamation", MessageStyle::Exclamation, QMessageBox::Warning, true},
-        {"information", MessageStyle::Information, QMessageBox::Information, true},
-        {"no owner", MessageStyle::Information, QMessageBox::Information, false},
+        {"stop", MessageIcon::Stop, QMessageBox::Critical, true},
+        {"exclamation", MessageIcon::Exclamation, QMessageBox::Warning, true},
+        {"information", MessageIcon::Information, QMessageBox::Information, true},
+        {"no owner", MessageIcon::Information, QMessageBox::Information, false},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +131,7 @@ TEST(ShowMessage, ModalBoxWithTheStylesIconClosedByItsOkButton)
             });
         });
         watch.start();
-        host.ShowMessage("First line\nSecond line", c.style, "Vantrel", c.withOwner ? &owner : nullptr);
+        host.ShowMessage("First line\nSecond line", c.style, "Vantrel", HandleOf(c.withOwner ? &owner : nullptr));
         watch.stop();
 
         ASSERT_TRUE(seen.seen) << "ShowMessage returned before its box was on screen";
@@ -261,21 +263,21 @@ TEST(PumpEvents, ReturnsWhileWorkKeepsComing)
 
 TEST(Settings, TextsRoundTripThroughTheUsersConfigFile)
 {
-    const QString texts[] = {"1350", "-120", "", "text with spaces", "x=1;y=2", "Ünïcødé"};
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.toStdString());
+    const std::string texts[] = {"1350", "-120", "", "text with spaces", "x=1;y=2", "Ünïcødé"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
         QtHostServices writer;
-        writer.Settings().Save("Brennow", "Vantrel", "Top", text);
+        writer.Settings().SaveSetting("Brennow", "Vantrel", "Top", text);
         QtHostServices reader;
-        EXPECT_EQ(reader.Settings().Get("Brennow", "Vantrel", "Top"), text);
+        EXPECT_EQ(reader.Settings().GetSetting("Brennow", "Vantrel", "Top"), text);
     }
 }
 
 TEST(Settings, SaveWritesBrennowVantrelConfNow)
 {
     QtHostServices host;
-    host.Settings().Save("Brennow", "Vantrel", "Left", "2535");
-    host.Settings().Save("Brennow", "Vantrel", "Top", "1350");
+    host.Settings().SaveSetting("Brennow", "Vantrel", "Left", "2535");
+    host.Settings().SaveSetting("Brennow", "Vantrel", "Top", "1350");
     QFile file(configHome + "/Brennow/Vantrel.conf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QString content = QString::fromUtf8(file.readAll());
@@ -286,10 +288,10 @@ TEST(Settings, SaveWritesBrennowVantrelConfNow)
 TEST(Settings, MissingValueIsEmptyText)
 {
     QtHostServices host;
-    host.Settings().Save("Brennow", "Vantrel", "Top", "15");
-    EXPECT_EQ(host.Settings().Get("Brennow", "Vantrel", "Bottom"), "");
-    EXPECT_EQ(host.Settings().Get("Brennow", "Elsewhere", "Top"), "");
-    EXPECT_EQ(host.Settings().Get("Nobody", "Vantrel", "Top"), "");
+    host.Settings().SaveSetting("Brennow", "Vantrel", "Top", "15");
+    EXPECT_EQ(host.Settings().GetSetting("Brennow", "Vantrel", "Bottom"), "");
+    EXPECT_EQ(host.Settings().GetSetting("Brennow", "Elsewhere", "Top"), "");
+    EXPECT_EQ(host.Settings().GetSetting("Nobody", "Vantrel", "Top"), "");
 }
 
 // Where the file goes, by the two variables a desktop session sets.
@@ -326,12 +328,43 @@ TEST(Settings, FileFollowsXdgConfigHomeThenHomeAndIsNoneWithoutEither)
         if (!c.path) {
             // Nothing to read, and a save goes nowhere (not to the root).
             QtSettingsStore store;
-            store.Save("Brennow", "Vantrel", "Top", "15");
-            EXPECT_EQ(store.Get("Brennow", "Vantrel", "Top"), "");
+            store.SaveSetting("Brennow", "Vantrel", "Top", "15");
+            EXPECT_EQ(store.GetSetting("Brennow", "Vantrel", "Top"), "");
         }
     }
     qputenv("XDG_CONFIG_HOME", savedXdg);
     qputenv("HOME", savedHome);
+}
+
+// A saved text read as a number: the user's locale first, then plain digits.
+TEST(ReadNumber, TakesTheUsersLocaleThenPlainDigits)
+{
+    const struct {
+        QLocale locale;
+        const char* text;
+        std::optional<float> number;
+    } cases[] = {
+        {QLocale::c(), "1350", 1350.0f},
+        {QLocale::c(), "-600", -600.0f},
+        {QLocale::c(), " 3000 ", 3000.0f},
+        {QLocale::c(), "3000.5", 3000.5f},
+        {QLocale::c(), "", std::nullopt},
+        {QLocale::c(), "abc", std::nullopt},
+        {QLocale::c(), "12x", std::nullopt},
+        {QLocale::c(), "1e39", std::nullopt},  // past a float
+        {QLocale::c(), "3000,5", std::nullopt},
+        {QLocale(QLocale::German, QLocale::Germany), "3000,5", 3000.5f},
+        {QLocale(QLocale::German, QLocale::Germany), "-600", -600.0f},
+        {QLocale(QLocale::German, QLocale::Germany), "1845", 1845.0f},
+    };
+    const QLocale before;
+    QtHostServices host;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " \"" + c.text + "\"");
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(host.ReadNumber(c.text), c.number);
+    }
+    QLocale::setDefault(before);
 }
 
 // ---------------------------------------------------------------- links
@@ -385,7 +418,7 @@ TEST(OpenDocument, HandsUrlsAndMailLinksToTheDesktop)
         SCOPED_TRACE(std::string(c.verb) + " " + c.target);
         catcher.urls.clear();
         QtHostServices host;
-        EXPECT_EQ(host.OpenDocument(nullptr, c.verb, c.target, "", "", kShowMaximized), c.result);
+        EXPECT_EQ(host.OpenDocument({}, c.verb, c.target, "", "", kShowMaximized), c.result);
         if (c.handedOn) {
             ASSERT_EQ(catcher.urls.size(), 1);
             EXPECT_EQ(catcher.urls.front().toString(QUrl::FullyEncoded), c.handedOn);
@@ -404,7 +437,7 @@ TEST(OpenDocument, NoProgramForTheLinkIsAFailureValue)
     qunsetenv("BROWSER");
     qunsetenv("DEFAULT_BROWSER");
     QtHostServices host;
-    const long result = host.OpenDocument(nullptr, "Open", "vantrel-nowhere:thing", "", "", kShowMaximized);
+    const long result = host.OpenDocument({}, "Open", "vantrel-nowhere:thing", "", "", kShowMaximized);
     qputenv("PATH", path);
     EXPECT_EQ(result, QtHostServices::kOpenNoAssociation);
     EXPECT_LE(result, 32);
@@ -437,7 +470,7 @@ TEST(AppInfo, NamesTheProgramAndTheModuleHoldingTheSounds)
     EXPECT_EQ(info.major, 1);
     EXPECT_EQ(info.minor, 0);
     EXPECT_EQ(info.revision, 0);
-    EXPECT_EQ(QDir(info.soundModule).entryList(QDir::Files),
+    EXPECT_EQ(QDir(QString::fromStdString(info.soundModule)).entryList(QDir::Files),
               QStringList({"QUORBE01", "QUORBE02", "QUORBE03", "QUORBE04"}));
 }
 
@@ -520,7 +553,7 @@ int NoSoundServer(int argc, char** argv)
         failures += host.PlayResourceSound(name, QtHostServices::kSoundModule, flags);
     // Qt warns about a missing browser too; that must stay quiet as well.
     qputenv("PATH", runtime.path().toLocal8Bit());
-    const long opened = host.OpenDocument(nullptr, "Open", "vantrel-nowhere:x", "", "", kShowMaximized);
+    const long opened = host.OpenDocument({}, "Open", "vantrel-nowhere:x", "", "", kShowMaximized);
     failures += opened != QtHostServices::kOpenNoAssociation;
     CatchUp();  // anything the requests set going, which might print
     return failures;
@@ -564,7 +597,7 @@ int SoundModule(int argc, char** argv)
 int NoApplication()
 {
     QtHostServices host;
-    host.ShowMessage("text", MessageStyle::Stop, "title");
+    host.ShowMessage("text", MessageIcon::Stop, "title");
     host.Beep();
     host.PumpEvents();
     host.ResetScreenPointer();
@@ -573,11 +606,11 @@ int NoApplication()
     failures += host.ScreenSize().has_value();
     failures += host.PlayResourceSound("Quorbe04", QtHostServices::kSoundModule, kSndResource | kSndAsync);
     try {
-        host.OpenDocument(nullptr, "Open", "https://example.org", "", "", kShowMaximized);
+        host.OpenDocument({}, "Open", "https://example.org", "", "", kShowMaximized);
         ++failures;
     } catch (const HostError& error) {
         failures += error.number() != QtHostServices::kOpenUnavailable;
-        failures += error.text().isEmpty();
+        failures += error.text().empty();
     }
     return failures;
 }

@@ -35,7 +35,7 @@ public:
         --pumpDepth;
     }
     // Recorded, then played for real on the test's sound server.
-    bool PlayResourceSound(const QString& name, const QString& module, unsigned flags) override
+    bool PlayResourceSound(const std::string& name, const std::string& module, unsigned flags) override
     {
         soundDepths << pumpDepth;
         RecordingHostServices::PlayResourceSound(name, module, flags);

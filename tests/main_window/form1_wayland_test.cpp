@@ -21,15 +21,16 @@ namespace {
 // The real per-user settings, with every call noted.
 class NotingSettings : public SettingsStore {
 public:
-    QString Get(const QString& application, const QString& section, const QString& key) override
+    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key) override
     {
-        calls << "Get " + key;
-        return real.Get(application, section, key);
+        calls << QString::fromStdString("Get " + key);
+        return real.GetSetting(application, section, key);
     }
-    void Save(const QString& application, const QString& section, const QString& key, const QString& text) override
+    void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& text) override
     {
-        calls << "Save " + key + "=" + text;
-        real.Save(application, section, key, text);
+        calls << QString::fromStdString("Save " + key + "=" + text);
+        real.SaveSetting(application, section, key, text);
     }
 
     QtSettingsStore real;

@@ -7,14 +7,19 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 namespace vantrel::testing {
 namespace {
+
+using Lines = std::vector<std::string>;
 
 class Form1Window : public Form1Fixture {
 protected:
     void SetUp() override {}  // each test opens the window after setting up the store
 
-    void Saved(const QString& top, const QString& left)
+    void Saved(const std::string& top, const std::string& left)
     {
         host.settings.values["Brennow/Vantrel/Top"] = top;
         host.settings.values["Brennow/Vantrel/Left"] = left;
@@ -53,7 +58,7 @@ TEST_F(Form1Window, CloseSavesThePlaceAndTheNextRunTakesIt)
     form->move(333, 222);
     ASSERT_TRUE(WaitUntil([&] { return XWindowGeometry(form->winId()).topLeft() == QPoint(333, 222); }));
     CloseLikeTheDesktop();
-    EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=3330", "Brennow/Vantrel/Left=4995"}));
+    EXPECT_EQ(host.settings.saves, Lines({"Brennow/Vantrel/Top=3330", "Brennow/Vantrel/Left=4995"}));
 
     form.reset();
     host.settings.saves.clear();
@@ -68,7 +73,7 @@ TEST_F(Form1Window, MinimisedCloseSavesNothing)
     form->showMinimized();
     ASSERT_TRUE(WaitUntil([&] { return form->isMinimized(); }));
     CloseLikeTheDesktop();
-    EXPECT_TRUE(host.settings.saves.isEmpty());
+    EXPECT_TRUE(host.settings.saves.empty());
     EXPECT_EQ(host.settings.values["Brennow/Vantrel/Top"], "3000");
 }
 
@@ -162,7 +167,7 @@ TEST_F(Form1Window, CloseDuringAPumpEndsTheProgramCleanly)
     EXPECT_FALSE(watchdogFired);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(host.settings.saves, QStringList({"Brennow/Vantrel/Top=1350", "Brennow/Vantrel/Left=3840"}));
+    EXPECT_EQ(host.settings.saves, Lines({"Brennow/Vantrel/Top=1350", "Brennow/Vantrel/Left=3840"}));
     EXPECT_TRUE(form->Session().Board().AllDark());
     EXPECT_TRUE(form->Session().PRoXiMo_ArMaDo()) << "the press ran to its end";
     EXPECT_EQ(host.Count("Quorbe02"), 0) << "no unlock sound after the close";

@@ -22,6 +22,9 @@ import threading
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from rule_oracle import Oracle  # noqa: E402
+
 PATIENCE = 60.0  # seconds for anything on a loaded machine
 QUIET_COUNTDOWN = 8.0  # seconds of running countdown that must pass unspoken
 
@@ -103,40 +106,6 @@ def key(*keysyms):
 def lit_of(found):
     """The lit latches a "Lit: ..." text names."""
     return frozenset() if found.group(1) == "none" else frozenset(int(n) for n in found.group(1).split(", "))
-
-
-def rows(lit):
-    """A board as the rule oracle writes it: "#...#/...../....#"."""
-    return "/".join("".join("#" if 5 * r + c + 1 in lit else "." for c in range(5)) for r in range(3))
-
-
-def from_rows(text):
-    return frozenset(i + 1 for i, c in enumerate(text.replace("/", "")) if c == "#")
-
-
-class Oracle:
-    """The rule tables' answers (tests/app/rule_oracle.cpp), one question a line."""
-
-    def __init__(self, program):
-        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(self, question):
-        self.process.stdin.write(question + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().strip()
-        if not answer or answer.startswith("error"):
-            raise AssertionError(f"the rule oracle answered {answer!r} to {question!r}")
-        return answer
-
-    def apply(self, level, lit, k):
-        return from_rows(self.ask(f"apply {level} {rows(lit)} {k}"))
-
-    def best(self, level, lit):
-        return int(self.ask(f"best {level} {rows(lit)}"))
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(PATIENCE)
 
 
 def orca_major():
@@ -246,7 +215,7 @@ class FirefoxWithOrca(unittest.TestCase):
 
         # At level 1 the minus key deals again: the board from its text.
         key("minus")
-        said, _ = speech.wait_for(r"\bdash\b")
+        said, _ = speech.wait_for(r"\bdash\b|^-$")
         more, found = speech.wait_for(LIT)
         said += more
         self.assertNotIn("Security level", said, "no new level below 1")
@@ -277,7 +246,7 @@ class FirefoxWithOrca(unittest.TestCase):
 
         # NEXT LEVEL, now a tab stop after the grid, pressed with Enter: level 2, focus back on the keys.
         key("Tab")
-        said, _ = speech.wait_for(r"NEXT LEVEL push button")
+        said, _ = speech.wait_for(r"NEXT LEVEL (push )?button")
         key("Return")
         more, (found, focused) = speech.wait_for_all(re.compile(r"Security level: 2\.?\s+" + LIT.pattern, re.M),
                                                      r"\bKey (\d+) toggle button (not pressed|pressed)")
@@ -299,41 +268,43 @@ class FirefoxWithOrca(unittest.TestCase):
 
         # About: End opens it and Orca reads its title and text; Tab goes down its links to OK.
         key("End")
-        said, _ = speech.wait_for(r"OK push button")
+        said, _ = speech.wait_for(r"OK (push )?button")
         for text in ("dialog", "Vantrel 1.0", "Brennow Softworks", "Todos os direitos reservados",
                      "www.brennow.example jogos.brennow.example"):
             self.assertIn(text, said)
         stops = []
         for _ in range(4):
             key("Tab")
-            more, found = speech.wait_for(r"([\w@.]+) link|OK push button")
-            stops.append(found.group(0))
+            more, found = speech.wait_for(r"([\w@.]+) link|OK (push )?button")
+            stops.append(found.group(0).replace("push button", "button"))  # Orca 48 says "button"
             said += more
         self.assertEqual(stops, ["contato@brennow.example link", "www.brennow.example link",
-                                 "jogos.brennow.example link", "OK push button"])
+                                 "jogos.brennow.example link", "OK button"])
         # Escape: the focus is back on the key, which Orca says again.
         key("Escape")
         more = self.focus_on(at, lit)
         quoted("About opened, its links and OK tabbed through, closed with Escape", said + more)
         # OK closes it too.
         key("End")
-        said, _ = speech.wait_for(r"OK push button")
+        said, _ = speech.wait_for(r"OK (push )?button")
         key("Return")
         more = self.focus_on(at, lit)
         quoted("About opened and closed with OK", said + more)
 
-        # The countdown reads when asked: in browse mode, up from the key to the panel's texts.
+        # The countdown reads when asked: in browse mode, from the top of the page.
         key("Insert+a")
         said, _ = speech.wait_for(r"Browse mode")
-        # Each line read ends with its row's last key or the lock's text.
-        for _ in range(4):
-            key("Up")
-            more, _ = speech.wait_for(r"(Key (5|10|15)|Locked)\.?$")
+        # From the top of the page down a line at a time; each line read ends
+        # with a key's name or a text of the panel's.
+        key("ctrl+Home")
+        for _ in range(8):
+            key("Down")
+            more, _ = speech.wait_for(r"(Key \d+|Locked|Security level: \d+|\d\d:\d\d)\.?$")
             said += more
-            found = TIME.search(more)
+            found = TIME.search(said)
             if found:
                 break
-        self.assertTrue(found, "the countdown's line read")
+        self.assertTrue(found, f"the countdown's line read: {said!r}")
         left = 60 * int(found.group(1)) + int(found.group(2))
         ran = time.monotonic() - started
         quoted("the countdown read in browse mode", said)

@@ -312,7 +312,7 @@ var Module = {
     body.appendChild(element('div', { class: 'icon i' + icon, 'aria-hidden': 'true' }, icon === ids.icon.exclamation ? '!' : 'i'));
     body.appendChild(element('div', { id: 'text' + box, class: 'text' }, message));
     dialog.appendChild(body);
-    overlay(box, dialog, 'OK');
+    overlay(box, dialog, text(ids.text.ok));
   };
   v.openAbout = function (box) {
     // The About box's words are Portuguese: read with a Portuguese voice.

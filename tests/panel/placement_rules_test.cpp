@@ -1,7 +1,7 @@
 // The saved place checked against the screen, and twips against pixels:
 // plain functions, no settings store.
 
-#include "main_window/PlacementRules.h"
+#include "panel/PlacementRules.h"
 
 #include <gtest/gtest.h>
 

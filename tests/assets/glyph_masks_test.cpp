@@ -1,8 +1,10 @@
-// The glyph masks made at build time against the installed fonts drawn by Qt
-// on the same X server, with the settings the panel's texts have always had:
-// every pixel and every metric must agree.
+// The glyph masks made at build time, as the panel's raster lays them out from
+// the packed faces, against the installed fonts drawn by Qt on the same X
+// server with the settings the panel's texts have always had: every pixel and
+// every metric must agree.
 
-#include "main_window/PanelText.h"
+#include "panel/PanelAssets.h"
+#include "panel/PanelRaster.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 namespace vantrel {
 namespace {
@@ -57,11 +60,11 @@ QImage Blank(int width, int height)
     return image;
 }
 
-QImage FromMasks(const PanelText& font, const QString& text)
+QImage FromMasks(const FaceText& font, std::string_view text)
 {
     QImage image = Blank(font.Width(text), font.Height());
-    QPainter painter(&image);
-    font.Draw(painter, QPoint(kMargin, kMargin), text, Qt::white);
+    const auto ink = [&image](int x, int y) { image.setPixel(kMargin + x, kMargin + y, qRgb(255, 255, 255)); };
+    font.ForEachInked(text, ink);
     return image;
 }
 
@@ -77,40 +80,40 @@ int DifferingPixels(const QImage& a, const QImage& b)
 }
 
 struct SansCase {
-    const char* face;
+    const panel::FaceData* face;
     int pixelSize;
     const char* text;
 };
 
-class PanelTextSans : public ::testing::TestWithParam<SansCase> {};
+class GlyphMasksSans : public ::testing::TestWithParam<SansCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Texts, PanelTextSans,
-                         ::testing::Values(SansCase{assets::kCountdownFace, 13, "3:20"},
-                                           SansCase{assets::kCountdownFace, 13, "03:19"},
-                                           SansCase{assets::kCountdownFace, 13, "0123456789:"},
-                                           SansCase{assets::kCaptionFace, 11, "Locked"},
-                                           SansCase{assets::kCaptionFace, 11, "Unlocked"},
-                                           SansCase{assets::kCaptionFace, 11, "ACCESS AUTORIZED"}));
+INSTANTIATE_TEST_SUITE_P(Texts, GlyphMasksSans,
+                         ::testing::Values(SansCase{&panel::kCountdownFace, 13, "3:20"},
+                                           SansCase{&panel::kCountdownFace, 13, "03:19"},
+                                           SansCase{&panel::kCountdownFace, 13, "0123456789:"},
+                                           SansCase{&panel::kCaptionFace, 11, "Locked"},
+                                           SansCase{&panel::kCaptionFace, 11, "Unlocked"},
+                                           SansCase{&panel::kCaptionFace, 11, "ACCESS AUTORIZED"}));
 
-TEST_P(PanelTextSans, MatchesTheFontDrawnByQt)
+TEST_P(GlyphMasksSans, MatchesTheFontDrawnByQt)
 {
     const SansCase& c = GetParam();
     const QString text = QString::fromLatin1(c.text);
-    const PanelText font{QString::fromLatin1(c.face)};
+    const FaceText font{*c.face};
     const QFont qtFont = SansBold(c.pixelSize);
     const QFontMetrics metrics(qtFont);
     ASSERT_EQ(QFontInfo(qtFont).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.Ascent(), metrics.ascent());
     EXPECT_EQ(font.Height(), metrics.height());
-    EXPECT_EQ(font.Width(text), metrics.horizontalAdvance(text));
+    EXPECT_EQ(font.Width(c.text), metrics.horizontalAdvance(text));
 
-    QImage drawn = Blank(font.Width(text), font.Height());
+    QImage drawn = Blank(font.Width(c.text), font.Height());
     QPainter painter(&drawn);
     painter.setFont(qtFont);
     painter.setPen(Qt::white);
     painter.drawText(kMargin, kMargin + metrics.ascent(), text);
     painter.end();
-    const QImage composed = FromMasks(font, text);
+    const QImage composed = FromMasks(font, c.text);
     EXPECT_EQ(DifferingPixels(composed, drawn), 0);
 
     int inkEnd = -1;
@@ -119,24 +122,25 @@ TEST_P(PanelTextSans, MatchesTheFontDrawnByQt)
             if (drawn.pixel(x, y) != qRgb(0, 0, 0))
                 inkEnd = x + 1 - kMargin;
     EXPECT_GT(inkEnd, 0);
-    EXPECT_EQ(font.InkEnd(text), inkEnd);
+    EXPECT_EQ(font.InkEnd(c.text), inkEnd);
 }
 
-class PanelTextLevel : public ::testing::TestWithParam<const char*> {};
+class GlyphMasksLevel : public ::testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(Digits, PanelTextLevel, ::testing::Values("01", "7", "0123456789"));
+INSTANTIATE_TEST_SUITE_P(Digits, GlyphMasksLevel, ::testing::Values("01", "7", "0123456789"));
 
-TEST_P(PanelTextLevel, MatchesTheTerminusFileDrawnByQt)
+TEST_P(GlyphMasksLevel, MatchesTheTerminusFileDrawnByQt)
 {
-    const QString text = QString::fromLatin1(GetParam());
+    const char* digits = GetParam();
+    const QString text = QString::fromLatin1(digits);
     const QRawFont raw = Terminus14();
     ASSERT_TRUE(raw.isValid());
     ASSERT_EQ(raw.familyName(), QStringLiteral("Terminus"));
-    const PanelText font{QString::fromLatin1(assets::kLevelFace)};
+    const FaceText font{panel::kLevelFace};
     EXPECT_EQ(font.Height(), qRound(raw.ascent() + raw.descent()));
-    EXPECT_EQ(font.Width(text), 8 * text.size());
+    EXPECT_EQ(font.Width(digits), 8 * text.size());
 
-    QImage drawn = Blank(font.Width(text), font.Height());
+    QImage drawn = Blank(font.Width(digits), font.Height());
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(raw.glyphIndexesForString(text));
@@ -148,7 +152,7 @@ TEST_P(PanelTextLevel, MatchesTheTerminusFileDrawnByQt)
     painter.setPen(Qt::white);
     painter.drawGlyphRun(QPointF(0, 0), run);
     painter.end();
-    EXPECT_EQ(DifferingPixels(FromMasks(font, text), drawn), 0);
+    EXPECT_EQ(DifferingPixels(FromMasks(font, digits), drawn), 0);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ struct TwipsSize {
     float height = 0;
 };
 
+struct PixelPosition {
+    int x = 0;
+    int y = 0;
+};
+
 inline constexpr TwipsPosition kFallbackPosition{3840.0f, 1350.0f};
 
 // Puts back the fallback for an edge that lies too far off the screen:
@@ -29,5 +34,6 @@ TwipsPosition KeepOnScreen(TwipsPosition position, std::optional<TwipsSize> scre
 // Whole pixels from twips, to the nearest; twips from pixels, exactly.
 int TwipsToPixels(float twips);
 int PixelsToTwips(int pixels);
+PixelPosition ToPixels(const TwipsPosition& position);
 
 }  // namespace vantrel

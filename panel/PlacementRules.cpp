@@ -1,4 +1,4 @@
-#include "main_window/PlacementRules.h"
+#include "panel/PlacementRules.h"
 
 #include "design/PanelLayout.h"
 
@@ -32,6 +32,11 @@ int TwipsToPixels(float twips)
 int PixelsToTwips(int pixels)
 {
     return pixels * panel::kTwipsPerPixel;
+}
+
+PixelPosition ToPixels(const TwipsPosition& position)
+{
+    return {TwipsToPixels(position.left), TwipsToPixels(position.top)};
 }
 
 }  // namespace vantrel
