@@ -20,7 +20,7 @@ QByteArray Mask(const QImage& image, int scale, bool (*bit)(QRgb))
     const int width = image.width() * scale;
     const int height = image.height() * scale;
     const int stride = (width + 31) / 32 * 4;
-    QByteArray rows(stride * height, '\0');
+    QByteArray rows(static_cast<qsizetype>(stride) * height, '\0');
     for (int y = 0; y < height; ++y) {
         char* row = rows.data() + static_cast<qsizetype>(height - 1 - y) * stride;
         for (int x = 0; x < width; ++x) {
