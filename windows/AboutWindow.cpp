@@ -1,17 +1,20 @@
 #include "windows/AboutWindow.h"
 
+#include "design/Captions.h"
+#include "design/MessageIcon.h"
 #include "design/Version.h"
 #include "panel/AboutHover.h"
 #include "panel/AboutLayout.h"
+#include "panel/AboutRules.h"
 #include "panel/AboutTexts.h"
 #include "windows/Resources.h"
+#include "windows/WideText.h"
 
-#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace vantrel {
@@ -24,47 +27,47 @@ using about::Kind;
 
 constexpr const char* kClassName = "VantrelfrmAbout";
 constexpr int kOkId = 1;
-
-std::wstring Wide(const std::string& utf8)
-{
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-    wide.resize(wide.empty() ? 0 : wide.size() - 1);
-    return wide;
-}
+constexpr std::size_t kCount = about::kElements.size();
 
 struct State {
     HINSTANCE instance = nullptr;
     HWND window = nullptr;
     int scale = 1;
+    std::string versionLine;
+    // Each element's box as laid out (labels fitted to their text) and font.
+    std::array<panel::Box, kCount> boxes{};
+    std::array<HFONT, kCount> fonts{};
+    std::array<HFONT, kCount> underlined{};
     about::Underlines underlines{};
     int pressedLink = -1;
     bool done = false;
     HCURSOR hand = nullptr;
+    HostServices* host = nullptr;
 };
 
-int Px(const State& s, int twips)
+const Element& At(std::size_t i)
 {
-    return static_cast<int>(std::lround(twips / static_cast<double>(about::kTwipsPerPixel))) * s.scale;
+    return about::kElements[i];
 }
 
-RECT BoxOf(const State& s, const Element& e)
+std::string TextOf(const State& s, const Element& e)
 {
-    return {Px(s, e.x1), Px(s, e.y1), Px(s, e.x1 + e.x2), Px(s, e.y1 + e.y2)};
-}
-
-std::string TextOf(const Element& e)
-{
-    if (std::string(e.name) == "lblApp")
-        return "Vantrel " + std::to_string(design::kVersionMajor) + "." + std::to_string(design::kVersionMinor);
+    if (std::string_view(e.name) == "lblApp")
+        return s.versionLine;
     return e.text ? e.text : "";
 }
 
+RECT RectOf(const panel::Box& b)
+{
+    return {b.x, b.y, b.x + b.w, b.y + b.h};
+}
+
+// The design's own face, at the design's pixel size times the scale.
 HFONT FontOf(const State& s, const Element& e, bool underline)
 {
     return CreateFontW(-e.face.pixelSize * s.scale, 0, 0, 0, e.face.bold ? FW_BOLD : FW_NORMAL, FALSE,
                        underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       NONANTIALIASED_QUALITY, DEFAULT_PITCH, Wide(e.face.family).c_str());
+                       NONANTIALIASED_QUALITY, DEFAULT_PITCH, Wide(e.face.windowsFamily).c_str());
 }
 
 COLORREF InkColour(Ink ink)
@@ -87,23 +90,39 @@ COLORREF InkColour(Ink ink)
     }
 }
 
-// The text's box: a label fitted to its text keeps its left edge, or its
-// centre when centred.
-RECT TextBox(HDC dc, const State& s, const Element& e, const std::wstring& text)
+// Fonts made and boxes laid out once: a label fitted to its text as the
+// shared rules place it, every other element at its design box.
+void LayOut(State& s)
 {
-    RECT box = BoxOf(s, e);
-    if (e.fit == about::Fit::Fixed)
-        return box;
-    RECT measured{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    const int width = measured.right;
-    if (e.fit == about::Fit::ToTextCentred) {
-        const int centre = (box.left + box.right) / 2;
-        box.left = centre - width / 2;
+    HDC dc = GetDC(nullptr);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const Element& e = At(i);
+        s.boxes[i] = about::DesignBox(e, s.scale);
+        if (e.face.windowsFamily == nullptr)
+            continue;
+        s.fonts[i] = FontOf(s, e, false);
+        if (e.kind == Kind::Link)
+            s.underlined[i] = FontOf(s, e, true);
+        if (e.fit == about::Fit::Fixed)
+            continue;
+        const std::wstring text = Wide(TextOf(s, e));
+        HGDIOBJ old = SelectObject(dc, s.fonts[i]);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        s.boxes[i] = about::FittedBox(e, {size.cx, std::max<int>(size.cy, s.boxes[i].h)}, s.scale);
     }
-    box.right = box.left + width;
-    box.bottom = box.top + std::max<LONG>(measured.bottom, box.bottom - box.top);
-    return box;
+    ReleaseDC(nullptr, dc);
+}
+
+void FreeFonts(State& s)
+{
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (s.fonts[i])
+            DeleteObject(s.fonts[i]);
+        if (s.underlined[i])
+            DeleteObject(s.underlined[i]);
+    }
 }
 
 void Paint(State& s)
@@ -115,45 +134,35 @@ void Paint(State& s)
     FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
     SetBkMode(dc, TRANSPARENT);
     // Rows run front to back: the last is drawn first.
-    for (auto it = about::kElements.rbegin(); it != about::kElements.rend(); ++it) {
-        const Element& e = *it;
+    for (std::size_t n = kCount; n-- > 0;) {
+        const Element& e = At(n);
+        const RECT box = RectOf(s.boxes[n]);
         switch (e.kind) {
-        case Kind::Band: {
-            const RECT box = BoxOf(s, e);
+        case Kind::Band:
+        case Kind::Line: {
             HBRUSH brush = CreateSolidBrush(InkColour(e.ink));
             FillRect(dc, &box, brush);
             DeleteObject(brush);
             break;
         }
-        case Kind::Line: {
-            HPEN pen = CreatePen(PS_SOLID, s.scale, InkColour(e.ink));
-            HGDIOBJ old = SelectObject(dc, pen);
-            MoveToEx(dc, Px(s, e.x1), Px(s, e.y1), nullptr);
-            LineTo(dc, Px(s, e.x2), Px(s, e.y2));
-            SelectObject(dc, old);
-            DeleteObject(pen);
-            break;
-        }
         case Kind::Image: {
-            const RECT box = BoxOf(s, e);
+            const int side = 32 * s.scale;
             HICON icon = static_cast<HICON>(
-                LoadImageA(s.instance, MAKEINTRESOURCEA(IDI_PADLOCK), IMAGE_ICON, 32 * s.scale, 32 * s.scale, 0));
-            DrawIconEx(dc, box.left, box.top, icon, 32 * s.scale, 32 * s.scale, 0, nullptr, DI_NORMAL);
+                LoadImageA(s.instance, MAKEINTRESOURCEA(IDI_PADLOCK), IMAGE_ICON, side, side, 0));
+            DrawIconEx(dc, box.left, box.top, icon, side, side, 0, nullptr, DI_NORMAL);
             DestroyIcon(icon);
             break;
         }
         case Kind::Label:
         case Kind::Link: {
             const bool underline = e.kind == Kind::Link && s.underlines[static_cast<std::size_t>(e.linkIndex)];
-            HFONT font = FontOf(s, e, underline);
-            HGDIOBJ old = SelectObject(dc, font);
+            HGDIOBJ old = SelectObject(dc, underline ? s.underlined[n] : s.fonts[n]);
             SetTextColor(dc, InkColour(e.ink));
-            const std::wstring text = Wide(TextOf(e));
-            RECT box = TextBox(dc, s, e, text);
-            DrawTextW(dc, text.c_str(), -1, &box,
-                      DT_NOPREFIX | (e.fit == about::Fit::Fixed ? DT_WORDBREAK : DT_SINGLELINE));
+            const std::wstring text = Wide(TextOf(s, e));
+            RECT area = box;
+            DrawTextW(dc, text.c_str(), -1, &area,
+                      DT_NOPREFIX | (e.fit == about::Fit::Fixed ? DT_WORDBREAK : DT_SINGLELINE | DT_NOCLIP));
             SelectObject(dc, old);
-            DeleteObject(font);
             break;
         }
         case Kind::Button:
@@ -163,17 +172,10 @@ void Paint(State& s)
     EndPaint(s.window, &paint);
 }
 
-// The front-most element under a point that takes the pointer.
 const Element* ElementAt(const State& s, POINT at)
 {
-    for (const Element& e : about::kElements) {
-        if (about::PassesPointerThrough(e) || e.kind == Kind::Button)
-            continue;
-        const RECT box = BoxOf(s, e);
-        if (PtInRect(&box, at))
-            return &e;
-    }
-    return nullptr;
+    const int i = about::ElementAt(at.x, at.y, [&s](int index) { return s.boxes[static_cast<std::size_t>(index)]; });
+    return i < 0 ? nullptr : &At(static_cast<std::size_t>(i));
 }
 
 void ShowUnderlines(State& s, const about::Underlines& underlines)
@@ -186,25 +188,29 @@ void ShowUnderlines(State& s, const about::Underlines& underlines)
 
 void OpenLink(State& s, const Element& link)
 {
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteA(s.window, "Open", link.target, nullptr, nullptr, SW_SHOWMAXIMIZED));
-    if (result <= 32) {
-        const std::string text = about::text::kUnableToOpen + std::to_string(result) + ")";
-        MessageBoxA(s.window, text.c_str(), about::text::kWebAccess, MB_OK | MB_ICONHAND);
+    about::LinkOutcome outcome;
+    try {
+        outcome.result = s.host->OpenDocument({s.window}, "Open", link.target, {}, {}, kShowMaximized);
+    } catch (const HostError& error) {
+        outcome.threw = true;
+        outcome.errorNumber = error.number();
+        outcome.errorText = error.text();
     }
+    if (const std::optional<std::string> message = about::LinkFailureMessage(outcome))
+        s.host->ShowMessage(*message, MessageIcon::Stop, about::text::kWebAccess, {s.window});
     ShowUnderlines(s, {});
 }
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* state = static_cast<State*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* state = static_cast<State*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         state->window = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     }
-    auto* s = reinterpret_cast<State*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* s = reinterpret_cast<State*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!s)
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_PAINT:
@@ -257,68 +263,81 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     default:
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
 
-void AboutWindow::Run(HINSTANCE instance, HWND owner)
+void AboutWindow::Run(HINSTANCE instance, HWND owner, HostServices& host)
 {
     static const bool registered = [instance] {
-        WNDCLASSEXA windowClass{};
+        WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = Procedure;
         windowClass.hInstance = instance;
-        windowClass.lpszClassName = kClassName;
-        windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-        return RegisterClassExA(&windowClass) != 0;
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+        const std::wstring name = Wide(kClassName);
+        windowClass.lpszClassName = name.c_str();
+        return RegisterClassExW(&windowClass) != 0;
     }();
     if (!registered)
         return;
     State s;
     s.instance = instance;
+    s.host = &host;
     const UINT dpi = GetDpiForWindow(owner);
     s.scale = std::max(1, static_cast<int>(std::lround(dpi / static_cast<double>(USER_DEFAULT_SCREEN_DPI))));
+    s.versionLine = about::WithBuildNumber(
+        about::VersionLine(std::string(design::kTitle), design::kVersionMajor, design::kVersionMinor),
+        design::kVersionPatch);
     const int handIds[] = {IDC_HAND_ABOUT_1, IDC_HAND_ABOUT_2, IDC_HAND_ABOUT_3};
     s.hand = static_cast<HCURSOR>(
         LoadImageA(instance, MAKEINTRESOURCEA(handIds[std::min(s.scale, 3) - 1]), IMAGE_CURSOR, 0, 0, 0));
+    LayOut(s);
 
     constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
-    RECT outer{0, 0, Px(s, about::kClientWidthTwips), Px(s, about::kClientHeightTwips)};
+    const panel::Box client = about::ClientBox(s.scale);
+    RECT outer{0, 0, client.w, client.h};
     AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME, dpi);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    // Centred on the screen, as the window places itself at load.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    const std::wstring caption = Wide(about::text::kCaption);
-    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, Wide(kClassName).c_str(), caption.c_str(), style, left, top,
-                                  width, height, owner, nullptr, instance, &s);
-    if (!window)
+    // Centred on the screen as the shared rules place it, in unscaled twips.
+    const auto twips = [&s](int pixels) { return static_cast<float>(pixels) / s.scale * about::kTwipsPerPixel; };
+    const about::PlaceTwips place = about::CentredPlace(
+        twips(GetSystemMetrics(SM_CXSCREEN)), twips(GetSystemMetrics(SM_CYSCREEN)),
+        static_cast<double>(width) / s.scale, static_cast<double>(height) / s.scale);
+    const auto pixels = [&s](float t) { return static_cast<int>(std::lround(t / about::kTwipsPerPixel * s.scale)); };
+    const std::wstring name = Wide(kClassName);
+    HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, name.c_str(), Wide(about::text::kCaption).c_str(), style,
+                                  pixels(place.left), pixels(place.top), width, height, owner, nullptr, instance, &s);
+    if (!window) {
+        FreeFonts(s);
         return;
-    for (const Element& e : about::kElements) {
+    }
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const Element& e = At(i);
         if (e.kind != Kind::Button)
             continue;
-        const RECT box = BoxOf(s, e);
-        HWND ok = CreateWindowExA(0, "BUTTON", e.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.left,
-                                  box.top, box.right - box.left, box.bottom - box.top, window,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOkId)), instance, nullptr);
-        HFONT font = FontOf(s, e, false);
-        SendMessageA(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const panel::Box& box = s.boxes[i];
+        HWND ok = CreateWindowExW(0, L"BUTTON", Wide(e.text).c_str(),
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, box.x, box.y, box.w, box.h,
+                                  window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOkId)), instance, nullptr);
+        SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(s.fonts[i]), FALSE);
         SetFocus(ok);
     }
     EnableWindow(owner, FALSE);
     ShowWindow(window, SW_SHOW);
     MSG message{};
-    while (!s.done && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageA(window, &message))
+    while (!s.done && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(window, &message))
             continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     if (message.message == WM_QUIT)
         PostQuitMessage(static_cast<int>(message.wParam));
     EnableWindow(owner, TRUE);
     SetActiveWindow(owner);
+    FreeFonts(s);
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include "design/Captions.h"
 #include "design/PanelLayout.h"
 #include "panel/KeyCommands.h"
+#include "panel/Placement.h"
 #include "panel/SoundCueNames.h"
 #include "windows/AboutWindow.h"
 #include "windows/Resources.h"
@@ -38,6 +39,7 @@ std::uint64_t TimeOfDayMs()
 
 MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance),
+      host_(instance, [this] { PumpEvents(); }),
       random_(TimeOfDayMs),
       controller_(*this, random_, ticks_, &PanelRaster::LevelWidth),
       raster_(controller_.State()),
@@ -72,8 +74,11 @@ bool MainWindow::Open(int show)
         return false;
     ticks_.SetWindow(window_);
     SetScale(GetDpiForWindow(window_));
+    // The place is taken before the first deal, as part of the load.
+    const PixelPosition corner = ToPixels(RestorePlacement(host_, kFallbackPosition));
     const SIZE size = OuterSize();
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, corner.x * scale_, corner.y * scale_, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     controller_.Load();
     ShowWindow(window_, show);
     UpdateWindow(window_);
@@ -170,6 +175,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 void MainWindow::SetScale(UINT dpi)
 {
     scale_ = std::max(1, static_cast<int>(std::lround(dpi / static_cast<double>(USER_DEFAULT_SCREEN_DPI))));
+    host_.SetScale(scale_);
 }
 
 SIZE MainWindow::OuterSize() const
@@ -268,12 +274,20 @@ void MainWindow::UpdatePointer()
     SetCursor(hand_ && hand ? hand : LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));  // IDC_ARROW
 }
 
+void MainWindow::SavePlace()
+{
+    RECT outer;
+    if (!IsIconic(window_) && GetWindowRect(window_, &outer))
+        SavePlacement(host_, {outer.left / scale_, outer.top / scale_});
+}
+
 void MainWindow::Finish()
 {
     if (closed_)
         return;
     closed_ = true;
     controller_.Close();
+    SavePlace();
 }
 
 // ---- What the controller asks ---------------------------------------------
@@ -312,14 +326,14 @@ void MainWindow::ShowHandPointer(bool hand)
 void MainWindow::OpenAbout()
 {
     controller_.SetModal(true);
-    AboutWindow::Run(instance_, window_);
+    AboutWindow::Run(instance_, window_, host_);
     controller_.SetModal(false);
 }
 
 void MainWindow::ShowMessage(const std::string& text, MessageIcon icon, const std::string& title)
 {
     controller_.SetModal(true);
-    MessageBoxA(window_, text.c_str(), title.c_str(), MB_OK | static_cast<UINT>(icon));
+    host_.ShowMessage(text, icon, title, {window_});
     controller_.SetModal(false);
 }
 

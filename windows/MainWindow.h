@@ -4,14 +4,15 @@
 // hands Win32's mouse, keys and timer to its PanelController and carries out
 // what the controller asks (PanelFrontEnd) with Win32 itself: MessageBoxA,
 // MessageBeep, PlaySoundA from the program's "WAVE" resources, the About
-// window. The outer size, frame included, stays 197 x 286 pixels times the
-// display's whole-number scale.
+// window; its place is kept in the registry through panel/Placement. The outer size, frame included, stays 197 x 286
+// pixels times the display's whole-number scale.
 
 #include "core/RandomSource.h"
 #include "panel/PanelController.h"
 #include "panel/PanelFrontEnd.h"
 #include "panel/PanelRaster.h"
 #include "panel/PumpNesting.h"
+#include "windows/WinHostServices.h"
 #include "windows/WinTickSource.h"
 
 #include <windows.h>
@@ -46,6 +47,8 @@ private:
     double PanelY(LPARAM lParam) const;
     void UpdatePointer();
     void Finish();
+    // A minimised window saves nothing: the place saved earlier stays.
+    void SavePlace();
 
     // PanelFrontEnd
     void Repaint(const std::vector<panel::Box>& boxes, int changes) override;
@@ -59,6 +62,7 @@ private:
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
+    WinHostServices host_;
     RandomSource random_;
     WinTickSource ticks_;
     PanelController controller_;

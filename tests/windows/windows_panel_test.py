@@ -34,7 +34,7 @@ def main():
     try:
         window = game.window
         width, height = ws.client_size(window)
-        check(abs(width - 197) <= 20 and abs(height - 286) <= 40, f'client area {width}x{height} inside 197x286')
+        ws.check(abs(width - 197) <= 20 and abs(height - 286) <= 40, f'client area {width}x{height} inside 197x286')
 
         # The first deal, pixel for pixel the shared raster's.
         board = ws.wait_for(lambda: ws.stable_board(window), 'a dealt board')
@@ -52,11 +52,11 @@ def main():
                 if all(c == '.' for c in board.replace('/', '')):
                     break
                 choices = ask(f'any {level} {board} {key}').split()
-                check(choices and not choices[0].startswith('error'), f'the oracle answers level {level}')
+                ws.check(choices and not choices[0].startswith('error'), f'the oracle answers level {level}')
                 ws.click(window, *ws.key_centre(key))
                 before = board
                 board = ws.wait_for(lambda: changed_board(window, before, choices), f'key {key} at level {level}')
-                check(board in choices, f'level {level}, key {key}: {before} -> {board} as the rule tables say')
+                ws.check(board in choices, f'level {level}, key {key}: {before} -> {board} as the rule tables say')
 
         # A double click presses once: its second press presses nothing.
         ws.key(window, 'minus')
@@ -67,7 +67,7 @@ def main():
         after = ws.wait_for(lambda: changed_board(window, board, once), 'the double click')
         time.sleep(0.3)
         after = ws.stable_board(window)
-        check(after in once, f'a double click on key 8 presses once: {board} -> {after}')
+        ws.check(after in once, f'a double click on key 8 presses once: {board} -> {after}')
 
         # The countdown runs from the first press, a tick a second.
         ws.wait_for(lambda: ws.countdown_moved(window, args.expected), 'the countdown to tick')
@@ -87,13 +87,6 @@ def changed_board(window, before, choices):
         time.sleep(0.5)  # a press that leaves the board as it was
         return board
     return None
-
-
-def check(ok, what):
-    if not ok:
-        print(f'FAILED: {what}', file=sys.stderr)
-        sys.exit(1)
-    print(f'ok: {what}')
 
 
 if __name__ == '__main__':

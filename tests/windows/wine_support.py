@@ -3,6 +3,7 @@ its title, the client area's pixels (import), clicks and keys (xdotool), the
 board read from the lights, and the shared raster's picture to compare with."""
 import os
 import subprocess
+import sys
 import time
 
 KEY_ROWS = (65, 117, 168)
@@ -39,11 +40,19 @@ class Program:
 
     def close(self):
         if self.process.poll() is None:
-            window = find_window('Vantrel')
-            if window:
-                run('xdotool', 'windowclose', window)
+            # Alt+F4 as a player closes it: the window gets WM_CLOSE. A key
+            # that comes while the window manager still moves the focus is
+            # lost, so it is pressed again until the program has ended.
+            for _ in range(4):
+                run('xdotool', 'windowactivate', '--sync', self.window)
+                run('xdotool', 'key', 'alt+F4')
+                try:
+                    self.process.wait(timeout=5)
+                    return
+                except subprocess.TimeoutExpired:
+                    pass
             try:
-                self.process.wait(timeout=20)
+                self.process.wait(timeout=1)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
@@ -174,3 +183,24 @@ def key(window, name):
 def browser_log():
     with open(os.environ['WINE_BROWSER_LOG'], encoding='utf-8') as log:
         return log.read()
+
+
+def probe(tool, *args):
+    """What the probe (a Win32 program on the same desktop) answers."""
+    return subprocess.run(['wine', tool, *args], capture_output=True, text=True, encoding='utf-8').stdout
+
+
+def reg(*args):
+    return subprocess.run(['wine', 'reg', *args], capture_output=True, text=True)
+
+
+def check(ok, what):
+    if not ok:
+        print(f'FAILED: {what}', file=sys.stderr)
+        sys.exit(1)
+    print(f'ok: {what}')
+
+
+def passed(what):
+    """Says a step passed that a wait_for before it has already checked."""
+    print(f'ok: {what}')
