@@ -28,20 +28,23 @@ enum class Kind : std::uint8_t {
     Band,  // filled rectangle without border
 };
 
-// Stand-ins for the design's Windows fonts, at their pixel sizes:
-// Tahoma and Verdana -> DejaVu Sans, Arial and MS Sans Serif -> Liberation Sans.
+// The design's Windows fonts at their pixel sizes: `family` is the stand-in
+// where they are missing (Tahoma and Verdana -> DejaVu Sans, Arial and MS Sans
+// Serif -> Liberation Sans), `windowsFamily` the design's own face, which a
+// Windows edition uses.
 struct Face {
     const char* family;
     int pixelSize;
     bool bold;
+    const char* windowsFamily = nullptr;
 };
-inline constexpr Face kTahoma{"DejaVu Sans", 11, false};  // the window's own font
-inline constexpr Face kTahomaBold{"DejaVu Sans", 11, true};
-inline constexpr Face kVerdanaBold{"DejaVu Sans", 11, true};
-inline constexpr Face kVerdanaLargeBold{"DejaVu Sans", 15, true};
-inline constexpr Face kArial{"Liberation Sans", 11, false};
-inline constexpr Face kArialBold{"Liberation Sans", 11, true};
-inline constexpr Face kSansSerifBold{"Liberation Sans", 11, true};
+inline constexpr Face kTahoma{"DejaVu Sans", 11, false, "Tahoma"};  // the window's own font
+inline constexpr Face kTahomaBold{"DejaVu Sans", 11, true, "Tahoma"};
+inline constexpr Face kVerdanaBold{"DejaVu Sans", 11, true, "Verdana"};
+inline constexpr Face kVerdanaLargeBold{"DejaVu Sans", 15, true, "Verdana"};
+inline constexpr Face kArial{"Liberation Sans", 11, false, "Arial"};
+inline constexpr Face kArialBold{"Liberation Sans", 11, true, "Arial"};
+inline constexpr Face kSansSerifBold{"Liberation Sans", 11, true, "MS Sans Serif"};
 
 // Fixed colours, and the desktop's system colours taken from the palette.
 enum class Ink : std::uint8_t { None, Black, White, Blue, WindowText, ButtonFace, ButtonShadow, ButtonHighlight };

@@ -33,15 +33,17 @@ void PutChunk(Bytes& out, const RiffChunk& chunk)
 
 }  // namespace
 
-Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples, const std::vector<RiffChunk>& trailing)
+Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples, const std::vector<RiffChunk>& trailing,
+                     std::uint16_t bitsPerSample)
 {
+    const std::uint16_t blockAlign = bitsPerSample / 8;
     RiffChunk format{"fmt ", {}};
     PutU16(format.body, 1);  // PCM
     PutU16(format.body, 1);  // mono
     PutU32(format.body, sampleRate);
-    PutU32(format.body, sampleRate);  // bytes per second: one byte a sample
-    PutU16(format.body, 1);           // block alignment
-    PutU16(format.body, 8);           // bits per sample
+    PutU32(format.body, sampleRate * blockAlign);  // bytes per second
+    PutU16(format.body, blockAlign);               // bytes a sample
+    PutU16(format.body, bitsPerSample);
 
     Bytes body;
     PutId(body, "WAVE");

@@ -1,7 +1,7 @@
 #pragma once
 
-// Builds RIFF WAVE images of mono 8-bit unsigned PCM, with optional chunks
-// after the sample data.
+// Builds RIFF WAVE images of mono PCM -- 8-bit unsigned samples, or 16-bit
+// signed little-endian ones -- with optional chunks after the sample data.
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,9 @@ struct RiffChunk {
 };
 
 // The whole image: "RIFF" header, "fmt ", "data", then `trailing` in order.
-Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples, const std::vector<RiffChunk>& trailing);
+// `samples` holds the sample data as stored, `bitsPerSample` (8 or 16) bits a sample.
+Bytes BuildWaveImage(std::uint32_t sampleRate, const Bytes& samples, const std::vector<RiffChunk>& trailing,
+                     std::uint16_t bitsPerSample = 8);
 
 // A "LIST" chunk of type "INFO" holding one creation date ("ICRD").
 RiffChunk CreationDateChunk(const std::string& date);

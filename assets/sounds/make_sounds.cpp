@@ -1,6 +1,7 @@
 // Synthesises the game's four sound effects and writes each as a RIFF WAVE
 // image named after its resource (design/SoundNames.h) into the folder
-// given as the only argument. Every image is filled with zero bytes to a
+// given as the last argument: 8-bit samples, or with --16-bit the same
+// sounds with 16-bit samples (Windows' player ends 8-bit data with a click). Every image is filled with zero bytes to a
 // multiple of four, as a resource compiler stores it.
 
 #include "assets/sounds/WaveWriter.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -109,13 +111,18 @@ struct SoundRecipe {
     std::vector<RiffChunk> trailing;
 };
 
-Bytes Render(const SoundRecipe& recipe)
+Bytes Render(const SoundRecipe& recipe, int bits)
 {
-    Bytes samples(recipe.sampleCount);
+    Bytes samples;
     const double length = static_cast<double>(recipe.sampleCount) / recipe.sampleRate;
     for (unsigned i = 0; i < recipe.sampleCount; ++i) {
         const double value = std::clamp(recipe.voice(static_cast<double>(i) / recipe.sampleRate, length), -1.0, 1.0);
-        samples[i] = static_cast<std::uint8_t>(std::lround(128.0 + 127.0 * value));
+        if (bits == 8) {
+            samples.push_back(static_cast<std::uint8_t>(std::lround(128.0 + 127.0 * value)));
+        } else {
+            const auto sample = static_cast<std::int16_t>(std::lround(32767.0 * value));
+            vantrel::sounds::PutU16(samples, static_cast<std::uint16_t>(sample));
+        }
     }
     return samples;
 }
@@ -132,10 +139,13 @@ bool Write(const std::string& path, Bytes image)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    const bool sixteen = argc == 3 && std::string(argv[1]) == "--16-bit";
+    if (argc != 2 && !sixteen) {
+        std::fprintf(stderr, "usage: %s [--16-bit] OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
+    const int bits = sixteen ? 16 : 8;
+    const std::string folder = argv[argc - 1];
     const std::vector<SoundRecipe> sounds = {
         {kSoundNames[0].resource, 11025, 6295, NextLevel, {vantrel::sounds::CreationDateChunk("2004-09-17")}},
         {kSoundNames[1].resource, 11025, 6006, Unlocked, {}},
@@ -143,8 +153,10 @@ int main(int argc, char** argv)
         {kSoundNames[3].resource, 11025, 606, KeyClick, {}},
     };
     for (const SoundRecipe& sound : sounds) {
-        const std::string path = std::string(argv[1]) + "/" + sound.name;
-        if (!Write(path, vantrel::sounds::BuildWaveImage(sound.sampleRate, Render(sound), sound.trailing))) {
+        const std::string path = folder + "/" + sound.name;
+        const Bytes samples = Render(sound, bits);
+        if (!Write(path, vantrel::sounds::BuildWaveImage(sound.sampleRate, samples, sound.trailing,
+                                                         static_cast<std::uint16_t>(bits)))) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }

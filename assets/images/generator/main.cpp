@@ -3,6 +3,7 @@
 
 #include "assets/images/CursorColours.h"
 #include "assets/images/generator/Art.h"
+#include "assets/images/generator/CurFile.h"
 #include "assets/images/generator/Cursors.h"
 #include "assets/images/generator/IcoFile.h"
 #include "assets/images/generator/Icons.h"
@@ -15,6 +16,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,26 @@ bool SaveWebIcons(const QDir& dir, const Canvas& padlock)
     return ok;
 }
 
+// The Windows edition's icon (the padlock at every size the main window's
+// icon has) and its two hands at one, two and three times their size, for
+// the display's whole-number scale.
+bool SaveWindowsFiles(const QDir& dir, const Canvas& padlock)
+{
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
+        return false;
+    }
+    const std::vector<QImage> sizes{DrawPadlock16().toImage(), padlock.toImage(), ScaleUp(padlock, 2).toImage(),
+                                    ScaleUp(padlock, 4).toImage(), ScaleUp(padlock, 8).toImage()};
+    bool ok = SaveBytes(IcoFile(sizes), dir, "vantrel.ico");
+    for (int scale = 1; scale <= 3; ++scale) {
+        const std::string n = std::to_string(scale);
+        ok = SaveBytes(CurFile(DrawMainHand(), scale), dir, ("hand-main-" + n + ".cur").c_str()) && ok;
+        ok = SaveBytes(CurFile(DrawAboutHand(), scale), dir, ("hand-about-" + n + ".cur").c_str()) && ok;
+    }
+    return ok;
+}
+
 QImage WithHotSpot(const CursorPicture& cursor)
 {
     QImage image = cursor.picture.toImage();
@@ -90,5 +113,6 @@ int main(int argc, char** argv)
     ok = Save(WithHotSpot(DrawMainHand()), dir, "hand-main.png") && ok;
     ok = Save(WithHotSpot(DrawAboutHand()), dir, "hand-about.png") && ok;
     ok = SaveWebIcons(QDir(dir.filePath(QStringLiteral("web"))), padlock) && ok;
+    ok = SaveWindowsFiles(QDir(dir.filePath(QStringLiteral("windows"))), padlock) && ok;
     return ok ? 0 : 1;
 }

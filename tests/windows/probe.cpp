@@ -1,0 +1,163 @@
+// Looks at the Windows edition from outside, as another program on the same
+// desktop would, for the tests under Wine. One question on the command line,
+// the answer on standard output in UTF-8:
+//   rect               the main window's outer rectangle: LEFT TOP RIGHT BOTTOM
+//   boxes TITLE        each visible dialog box titled TITLE, one line each:
+//                      its children's texts joined by " | ", a line break
+//                      written as \\n
+//   parts              the main window's accessible parts through MSAA, one a
+//                      line: NAME <TAB> ROLE <TAB> STATE <TAB> LEFT,TOP,W,H <TAB> ACTION
+
+#include <oleacc.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const wchar_t* wide, int length = -1)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, length, text.data(), n, nullptr, nullptr);
+    if (length < 0 && !text.empty())
+        text.pop_back();
+    return text;
+}
+
+std::wstring Wide(const char* utf8)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), n);
+    text.pop_back();
+    return text;
+}
+
+std::string TextOf(HWND window)
+{
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return Utf8(text);
+}
+
+std::string ClassOf(HWND window)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return Utf8(name);
+}
+
+struct Search {
+    std::wstring title;
+    std::vector<HWND> found;
+};
+
+int Boxes(const char* title)
+{
+    Search search{Wide(title), {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t text[1024] = {};
+            GetWindowTextW(window, text, 1024);
+            if (IsWindowVisible(window) && ClassOf(window) == "#32770" && s->title == text)
+                s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    for (HWND box : search.found) {
+        std::vector<std::string> texts;
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM data) -> BOOL {
+                std::string text;
+                for (char c : TextOf(child))
+                    text += c == '\n' ? std::string("\\n") : c == '\r' ? std::string() : std::string(1, c);
+                if (!text.empty())
+                    reinterpret_cast<std::vector<std::string>*>(data)->push_back(text);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        std::string line;
+        for (const std::string& text : texts)
+            line += (line.empty() ? "" : " | ") + text;
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+int Rect()
+{
+    HWND window = FindWindowW(L"VantrelForm1", nullptr);
+    RECT outer;
+    if (!window || !GetWindowRect(window, &outer))
+        return 1;
+    std::printf("%ld %ld %ld %ld\n", outer.left, outer.top, outer.right, outer.bottom);
+    return 0;
+}
+
+std::string Flat(std::string text)
+{
+    for (char& c : text)
+        if (c == '\t' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+int Parts()
+{
+    HWND window = FindWindowW(L"VantrelForm1", nullptr);
+    if (!window)
+        return 1;
+    CoInitialize(nullptr);
+    IAccessible* client = nullptr;
+    // MinGW's oleacc import library gives a wrong IID_IAccessible: the
+    // compiler's own is right.
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&client)))
+        || !client)
+        return 2;
+    long count = 0;
+    client->get_accChildCount(&count);
+    for (long i = 1; i <= count; ++i) {
+        VARIANT child;
+        VariantInit(&child);
+        child.vt = VT_I4;
+        child.lVal = i;
+        BSTR name = nullptr, action = nullptr;
+        VARIANT role, state;
+        VariantInit(&role);
+        VariantInit(&state);
+        long x = 0, y = 0, w = 0, h = 0;
+        client->get_accName(child, &name);
+        client->get_accRole(child, &role);
+        client->get_accState(child, &state);
+        client->get_accDefaultAction(child, &action);
+        client->accLocation(&x, &y, &w, &h, child);
+        std::printf("%s\t%ld\t%ld\t%ld,%ld,%ld,%ld\t%s\n", name ? Flat(Utf8(name)).c_str() : "",
+                    role.vt == VT_I4 ? role.lVal : -1, state.vt == VT_I4 ? state.lVal : -1, x, y, w, h,
+                    action ? Utf8(action).c_str() : "");
+        SysFreeString(name);
+        SysFreeString(action);
+    }
+    client->Release();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "rect")
+        return Rect();
+    if (what == "boxes" && argc > 2)
+        return Boxes(argv[2]);
+    if (what == "parts")
+        return Parts();
+    std::fprintf(stderr, "usage: probe rect | boxes TITLE | parts\n");
+    return 2;
+}
