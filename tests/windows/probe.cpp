@@ -11,6 +11,8 @@
 //   hit X Y            the child at a point of the screen (accHitTest): its id,
 //                      0 for the client itself, none outside
 //   focus              the focused child (get_accFocus): its id, 0, or none
+//   events MS          "ready", then for MS milliseconds each WinEvent of the
+//                      main window's client: EVENT <TAB> CHILD, the event in hex
 
 #include <oleacc.h>
 #include <windows.h>
@@ -176,6 +178,38 @@ int Focus()
     return 0;
 }
 
+HWND watched = nullptr;
+
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (window == watched && object == OBJID_CLIENT) {
+        std::printf("%lx\t%ld\n", static_cast<unsigned long>(event), static_cast<long>(child));
+        std::fflush(stdout);
+    }
+}
+
+int Events(DWORD ms)
+{
+    watched = FindWindowW(L"VantrelForm1", nullptr);
+    DWORD process = 0;
+    if (!watched || !GetWindowThreadProcessId(watched, &process))
+        return 1;
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Heard, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 int Parts()
 {
     IAccessible* client = Client();
@@ -225,6 +259,8 @@ int main(int argc, char** argv)
         return Hit(std::atol(argv[2]), std::atol(argv[3]));
     if (what == "focus")
         return Focus();
-    std::fprintf(stderr, "usage: probe rect | boxes TITLE | parts | press CHILD | hit X Y | focus\n");
+    if (what == "events" && argc > 2)
+        return Events(static_cast<DWORD>(std::atol(argv[2])));
+    std::fprintf(stderr, "usage: probe rect | boxes TITLE | parts | press CHILD | hit X Y | focus | events MS\n");
     return 2;
 }

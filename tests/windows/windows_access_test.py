@@ -5,12 +5,16 @@ checked states (the board read from the window's pixels), boxes on the
 screen and hit tests, NEXT LEVEL unavailable, the texts; a press through
 accDoDefaultAction changes the board once as the rule tables say (the rule
 oracle), and the spoken line's name is then what the panel said ("Lit: ...");
-a text takes no press; Tab's focus is the focused child.
+a text takes no press; Tab's focus is the focused child. The WinEvents the
+probe hears: a state change for each key whose light changed, the spoken
+line's name and live region changes, the focus on key 1 after Tab.
 
 Usage: windows_access_test.py --exe Vantrel.exe --probe probe.exe --oracle rule_oracle
 """
 import os
+import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,6 +26,7 @@ import wine_support as ws  # noqa: E402
 ROLE_CHECKBUTTON, ROLE_PUSHBUTTON, ROLE_STATICTEXT = 0x2C, 0x2B, 0x29
 UNAVAILABLE, FOCUSED, CHECKED, FOCUSABLE = 0x1, 0x4, 0x10, 0x100000
 DISP_E_MEMBERNOTFOUND = '0x80020003'
+FOCUS, STATECHANGE, NAMECHANGE, LIVEREGIONCHANGED = '8005', '800a', '800c', '8019'
 SPOKEN = 21  # the child after the 20 parts
 
 
@@ -32,6 +37,35 @@ def parts(probe):
         name, role, state, box, action = line.split('\t')
         found[i] = (name, int(role), int(state), tuple(int(v) for v in box.split(',')), action)
     return found
+
+
+class Events:
+    """The WinEvents of the client that the probe hears, as (event, child)."""
+
+    def __init__(self, probe):
+        self.heard = []
+        self.process = subprocess.Popen(['wine', probe, 'events', '60000'], stdout=subprocess.PIPE, text=True)
+        ready = threading.Event()
+
+        def listen():
+            for line in self.process.stdout:
+                if line.strip() == 'ready':
+                    ready.set()
+                elif '\t' in line:
+                    event, child = line.split()
+                    self.heard.append((event, int(child)))
+            ready.set()
+
+        threading.Thread(target=listen, daemon=True).start()
+        ready.wait(30)
+
+    def wait(self, wanted, what):
+        wanted = set(wanted)
+        ws.wait_for(lambda: wanted <= set(self.heard), what, timeout=20,
+                    fail=lambda: f'heard {self.heard}')
+        self.process.kill()
+        self.process.wait()
+        ws.passed(what)
 
 
 def lit_text(board):
@@ -94,6 +128,7 @@ def main():
             key = (board.count('#') * 7 + press * 4) % 15 + 1
             choices = oracle.ask(f'any 1 {board} {key}').split()
             ws.check(choices and not choices[0].startswith('error'), 'the oracle answers')
+            events = Events(args.probe)
             result = ws.probe(args.probe, 'press', str(key + 3)).strip()
             ws.check(result == '0x00000000', f'accDoDefaultAction on key {key}: {result}')
             before = board
@@ -101,6 +136,10 @@ def main():
             time.sleep(0.3)
             board = ws.stable_board(window) or board
             ws.check(board in choices, f'key {key} through MSAA: {before} -> {board} as the rule tables say, once')
+            flipped = [i + 4 for i, (a, b) in enumerate(zip(before.replace('/', ''), board.replace('/', ''))) if a != b]
+            spoken = [(NAMECHANGE, SPOKEN), (LIVEREGIONCHANGED, SPOKEN)]
+            events.wait([(STATECHANGE, child) for child in flipped] + spoken,
+                        f'state changes of children {flipped}, the spoken line\'s new name and live region change')
             found = ws.wait_for(lambda: parts(args.probe), 'the parts after the press')
             check_keys(found, board, left, top)
             ws.check(found[SPOKEN][0] == lit_text(board), f'the spoken line after the press: {found[SPOKEN][0]!r}')
@@ -108,7 +147,9 @@ def main():
                 break
 
         # Tab gives the keys the focus: key 1 first.
+        events = Events(args.probe)
         ws.key(window, 'Tab')
+        events.wait([(FOCUS, 4)], 'the focus event on key 1')
         focus = ws.wait_for(lambda: ws.probe(args.probe, 'focus').strip() == '4', 'key 1 to be the focused child')
         ws.check(focus and parts(args.probe)[4][2] & FOCUSED, 'key 1 focused after Tab')
     finally:
