@@ -2,7 +2,9 @@
 
 #include "design/Captions.h"
 #include "design/PanelLayout.h"
+#include "panel/AccessibleParts.h"
 #include "panel/KeyCommands.h"
+#include "panel/PanelChange.h"
 #include "panel/Placement.h"
 #include "panel/SoundCueNames.h"
 #include "windows/AboutWindow.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
 constexpr int kWidth = PanelRaster::kWidth;
 constexpr int kHeight = PanelRaster::kHeight;
+// A live region's text changed (oleacc's constant, absent from older headers).
+constexpr DWORD kLiveRegionChanged = 0x8019;
 // A pump gives the window system at most this long before the event goes on.
 constexpr DWORD kPumpLimitMs = 50;
 
@@ -157,12 +161,30 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
     }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (!accessible_)
+                accessible_ = new AccessibleClient(window_, *this);
+            return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+        }
+        break;
+    case AccessibleClient::kPressMessage: {
+        // A press through MSAA, as a click on the part would be.
+        const int part = static_cast<int>(wParam);
+        if (part >= 0 && part < panel_parts::kCount && panel_parts::Pressable(part))
+            controller_.Activate(panel_parts::ElementOf(part));
+        return 0;
+    }
     case WM_CLOSE:
         Finish();
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
         Finish();
+        if (accessible_) {
+            accessible_->Disconnect();
+            accessible_ = nullptr;
+        }
         PostQuitMessage(0);
         return 0;
     default:
@@ -292,7 +314,7 @@ void MainWindow::Finish()
 
 // ---- What the controller asks ---------------------------------------------
 
-void MainWindow::Repaint(const std::vector<panel::Box>& boxes, int)
+void MainWindow::Repaint(const std::vector<panel::Box>& boxes, int changes)
 {
     const std::uint8_t* rgba = raster_.Pixels();
     for (const panel::Box& box : boxes) {
@@ -310,6 +332,42 @@ void MainWindow::Repaint(const std::vector<panel::Box>& boxes, int)
             const RECT area{left * scale_, top * scale_, right * scale_, bottom * scale_};
             InvalidateRect(window_, &area, FALSE);
         }
+    }
+    if (window_)
+        NotifyParts(changes);
+}
+
+PanelElement MainWindow::AccessibleFocus() const
+{
+    return GetFocus() == window_ ? controller_.Focus().Focused() : PanelElement{};
+}
+
+void MainWindow::NotifyChild(DWORD event, long child)
+{
+    NotifyWinEvent(event, window_, OBJID_CLIENT, child);
+}
+
+void MainWindow::NotifyParts(int changes)
+{
+    using namespace panel_parts;
+    for (const Touched& touched : TouchedBy(changes)) {
+        const long child = AccessibleClient::ChildOf(touched.part);
+        switch (touched.news) {
+        case News::Checked:
+        case News::Available:
+            NotifyChild(EVENT_OBJECT_STATECHANGE, child);
+            break;
+        case News::Name:
+            NotifyChild(EVENT_OBJECT_NAMECHANGE, child);
+            break;
+        case News::Presence:
+            NotifyChild(controller_.State().BannerVisible() ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, child);
+            break;
+        }
+    }
+    if ((changes & kFocusChanged) && GetFocus() == window_) {
+        const int part = PartOf(controller_.Focus().Focused());
+        NotifyChild(EVENT_OBJECT_FOCUS, part < 0 ? CHILDID_SELF : AccessibleClient::ChildOf(part));
     }
 }
 
@@ -347,10 +405,15 @@ void MainWindow::Beep()
     MessageBeep(MB_OK);
 }
 
-void MainWindow::Say(const std::string&)
+// The spoken line takes the text as its name; screen readers read a live
+// region's new name out.
+void MainWindow::Say(const std::string& text)
 {
-    // Win32 has no announcement of its own for a plain window; the panel's
-    // parts say their new names and states through MSAA's events instead.
+    said_ = text;
+    if (!window_)
+        return;
+    NotifyChild(EVENT_OBJECT_NAMECHANGE, AccessibleClient::kSpokenChild);
+    NotifyChild(kLiveRegionChanged, AccessibleClient::kSpokenChild);
 }
 
 // Paints what waits, then runs the messages that came; a pump nested too

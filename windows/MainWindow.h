@@ -4,14 +4,17 @@
 // hands Win32's mouse, keys and timer to its PanelController and carries out
 // what the controller asks (PanelFrontEnd) with Win32 itself: MessageBoxA,
 // MessageBeep, PlaySoundA from the program's "WAVE" resources, the About
-// window; its place is kept in the registry through panel/Placement. The outer size, frame included, stays 197 x 286
-// pixels times the display's whole-number scale.
+// window; its place is kept in the registry through panel/Placement; its
+// parts reach screen readers through MSAA (AccessibleClient). The outer size,
+// frame included, stays 197 x 286 pixels times the display's whole-number
+// scale.
 
 #include "core/RandomSource.h"
 #include "panel/PanelController.h"
 #include "panel/PanelFrontEnd.h"
 #include "panel/PanelRaster.h"
 #include "panel/PumpNesting.h"
+#include "windows/AccessibleClient.h"
 #include "windows/WinHostServices.h"
 #include "windows/WinTickSource.h"
 
@@ -19,11 +22,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vantrel {
 
-class MainWindow final : public PanelFrontEnd {
+class MainWindow final : public PanelFrontEnd, private AccessibleSource {
 public:
     explicit MainWindow(HINSTANCE instance);
     MainWindow(const MainWindow&) = delete;
@@ -60,6 +64,15 @@ private:
     void Say(const std::string& text) override;
     void PumpEvents() override;
 
+    // AccessibleSource
+    const PanelState& AccessibleState() const override { return controller_.State(); }
+    PanelElement AccessibleFocus() const override;
+    const std::string& LastSaid() const override { return said_; }
+    int AccessibleScale() const override { return scale_; }
+    // Tells MSAA's clients what a repaint's changes touched.
+    void NotifyParts(int changes);
+    void NotifyChild(DWORD event, long child);
+
     HINSTANCE instance_;
     HWND window_ = nullptr;
     WinHostServices host_;
@@ -74,6 +87,9 @@ private:
     std::array<HCURSOR, 3> hands_{};
     bool hand_ = false;
     bool closed_ = false;
+    // Made at the first WM_GETOBJECT; disconnected when the window goes.
+    AccessibleClient* accessible_ = nullptr;
+    std::string said_;
 };
 
 }  // namespace vantrel

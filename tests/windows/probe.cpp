@@ -7,11 +7,18 @@
 //                      written as \\n
 //   parts              the main window's accessible parts through MSAA, one a
 //                      line: NAME <TAB> ROLE <TAB> STATE <TAB> LEFT,TOP,W,H <TAB> ACTION
+//   press CHILD        the child's default action (accDoDefaultAction): its HRESULT
+//   hit X Y            the child at a point of the screen (accHitTest): its id,
+//                      0 for the client itself, none outside
+//   focus              the focused child (get_accFocus): its id, 0, or none
+//   events MS          "ready", then for MS milliseconds each WinEvent of the
+//                      main window's client: EVENT <TAB> CHILD, the event in hex
 
 #include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,18 +114,106 @@ std::string Flat(std::string text)
     return text;
 }
 
-int Parts()
+// The main window's client as MSAA gives it; null when there is none.
+IAccessible* Client()
 {
     HWND window = FindWindowW(L"VantrelForm1", nullptr);
     if (!window)
-        return 1;
+        return nullptr;
     CoInitialize(nullptr);
     IAccessible* client = nullptr;
     // MinGW's oleacc import library gives a wrong IID_IAccessible: the
     // compiler's own is right.
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&client)))
-        || !client)
+                                          reinterpret_cast<void**>(&client))))
+        return nullptr;
+    return client;
+}
+
+void PrintChild(const VARIANT& child)
+{
+    if (child.vt == VT_I4)
+        std::printf("%ld\n", child.lVal);
+    else
+        std::printf("none\n");
+}
+
+int Press(long id)
+{
+    IAccessible* client = Client();
+    if (!client)
+        return 2;
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    std::printf("0x%08lx\n", static_cast<unsigned long>(client->accDoDefaultAction(child)));
+    client->Release();
+    return 0;
+}
+
+int Hit(long x, long y)
+{
+    IAccessible* client = Client();
+    if (!client)
+        return 2;
+    VARIANT child;
+    VariantInit(&child);
+    client->accHitTest(x, y, &child);
+    PrintChild(child);
+    client->Release();
+    return 0;
+}
+
+int Focus()
+{
+    IAccessible* client = Client();
+    if (!client)
+        return 2;
+    VARIANT child;
+    VariantInit(&child);
+    client->get_accFocus(&child);
+    PrintChild(child);
+    client->Release();
+    return 0;
+}
+
+HWND watched = nullptr;
+
+void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (window == watched && object == OBJID_CLIENT) {
+        std::printf("%lx\t%ld\n", static_cast<unsigned long>(event), static_cast<long>(child));
+        std::fflush(stdout);
+    }
+}
+
+int Events(DWORD ms)
+{
+    watched = FindWindowW(L"VantrelForm1", nullptr);
+    DWORD process = 0;
+    if (!watched || !GetWindowThreadProcessId(watched, &process))
+        return 1;
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Heard, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        return 2;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
+int Parts()
+{
+    IAccessible* client = Client();
+    if (!client)
         return 2;
     long count = 0;
     client->get_accChildCount(&count);
@@ -158,6 +253,14 @@ int main(int argc, char** argv)
         return Boxes(argv[2]);
     if (what == "parts")
         return Parts();
-    std::fprintf(stderr, "usage: probe rect | boxes TITLE | parts\n");
+    if (what == "press" && argc > 2)
+        return Press(std::atol(argv[2]));
+    if (what == "hit" && argc > 3)
+        return Hit(std::atol(argv[2]), std::atol(argv[3]));
+    if (what == "focus")
+        return Focus();
+    if (what == "events" && argc > 2)
+        return Events(static_cast<DWORD>(std::atol(argv[2])));
+    std::fprintf(stderr, "usage: probe rect | boxes TITLE | parts | press CHILD | hit X Y | focus | events MS\n");
     return 2;
 }

@@ -9,11 +9,12 @@ Usage: windows_panel_test.py --exe Vantrel.exe --expected expected_panel --oracl
 """
 import argparse
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import rule_oracle  # noqa: E402
 import wine_support as ws  # noqa: E402
 
 
@@ -23,12 +24,8 @@ def main():
     parser.add_argument('--expected', required=True)
     parser.add_argument('--oracle', required=True)
     args = parser.parse_args()
-    oracle = subprocess.Popen([args.oracle], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(line):
-        oracle.stdin.write(line + '\n')
-        oracle.stdin.flush()
-        return oracle.stdout.readline().strip()
+    oracle = rule_oracle.Oracle(args.oracle)
+    ask = oracle.ask
 
     game = ws.Program(args.exe)
     try:
@@ -74,8 +71,7 @@ def main():
 
     finally:
         game.close()
-        oracle.stdin.close()
-        oracle.wait()
+        oracle.close()
     print('windows panel: all checks passed')
 
 

@@ -1,6 +1,7 @@
 """What the Windows tests share: the program under Wine, its window found by
 its title, the client area's pixels (import), clicks and keys (xdotool), the
 board read from the lights, and the shared raster's picture to compare with."""
+import argparse
 import os
 import subprocess
 import sys
@@ -10,6 +11,14 @@ KEY_ROWS = (65, 117, 168)
 LIT = (255, 0, 0)
 DARK = (0, 128, 255)
 COUNTDOWN = (119, 11, 56, 18)  # x, y, w, h
+
+
+def arguments(*names):
+    """The test's command line: each name a required --option."""
+    parser = argparse.ArgumentParser()
+    for name in names:
+        parser.add_argument(f'--{name}', required=True)
+    return parser.parse_args()
 
 
 def run(*command):
