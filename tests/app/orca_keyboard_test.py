@@ -121,19 +121,22 @@ class KeyboardWithOrca(unittest.TestCase):
         cls.speech = Speech(os.environ["VANTREL_SPEECH"])
         cls.config = tempfile.TemporaryDirectory(prefix="vantrel-orca-")
         env = dict(os.environ, XDG_CONFIG_HOME=cls.config.name, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        cls.program = subprocess.Popen([OPTIONS.program], env=env, stdin=subprocess.DEVNULL)
         # The window shown, then activated as a window manager does when a
         # player picks it; Orca names it when it follows it. An Orca still
-        # busy starting up can miss the first activation: it is made again.
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(cls.program.pid),
-                                 "--name", "^Vantrel$"], check=True, capture_output=True, text=True,
-                                timeout=PATIENCE).stdout.split()[0]
+        # busy starting up can miss the activation, and activating the active
+        # window again tells it nothing: the program is then started anew.
         for attempt in range(3):
+            cls.program = subprocess.Popen([OPTIONS.program], env=env, stdin=subprocess.DEVNULL)
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(cls.program.pid),
+                                     "--name", "^Vantrel$"], check=True, capture_output=True, text=True,
+                                    timeout=PATIENCE).stdout.split()[0]
             subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=PATIENCE)
             try:
                 cls.speech.wait_for("Vantrel", PATIENCE / 3)
                 break
             except AssertionError:
+                cls.program.terminate()
+                cls.program.wait(PATIENCE)
                 if attempt == 2:
                     raise
 
