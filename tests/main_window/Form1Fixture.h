@@ -9,7 +9,7 @@
 #include "host/QtHostServices.h"
 #include "main_window/Form1.h"
 #include "tests/main_window/GuiTestSupport.h"
-#include "tests/main_window/ManualTickSource.h"
+#include "tests/support/ManualTickSource.h"
 #include "tests/support/RecordingHostServices.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "panel/PanelController.h"
 #include "tests/core/CoreFakes.h"
 #include "tests/core/SessionState.h"
+#include "tests/support/ManualTickSource.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,6 @@ public:
     void PumpEvents() override {}
 
     std::vector<std::string> log;
-};
-
-class ManualTicks : public TickSource {
-public:
-    void Start() override { active = true; }
-    void Stop() override { active = false; }
-    bool Active() const override { return active; }
-    void OnTick(std::function<void()> /*tick*/) override {}
-    bool active = false;
 };
 
 using Input = std::function<void(PanelController&)>;
@@ -117,7 +109,7 @@ class PanelInput : public ::testing::TestWithParam<InputCase> {};
 TEST_P(PanelInput, AsksTheFrontEndForWhatTheRuleSays)
 {
     RecordingFrontEnd frontEnd;
-    ManualTicks ticks;
+    testing::ManualTickSource ticks;
     ScriptedRandom random;
     const auto levelWidth = [](const std::string& text) { return static_cast<int>(text.size()) * 8; };
     PanelController controller(frontEnd, random, ticks, levelWidth);

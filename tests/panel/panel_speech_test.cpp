@@ -8,6 +8,7 @@
 #include "panel/PanelSpeech.h"
 #include "tests/core/CoreFakes.h"
 #include "tests/core/SessionState.h"
+#include "tests/support/ManualTickSource.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,6 @@ public:
 
     std::vector<std::string> log;
     std::function<void()> inPump;  // runs inside the next pump
-};
-
-class ManualTicks : public TickSource {
-public:
-    void Start() override { active = true; }
-    void Stop() override { active = false; }
-    bool Active() const override { return active; }
-    void OnTick(std::function<void()> /*tick*/) override {}
-    bool active = false;
 };
 
 using Input = std::function<void(PanelController&, SpeakingFrontEnd&)>;
@@ -125,7 +117,7 @@ class PanelSpeaking : public ::testing::TestWithParam<SpeechCase> {};
 TEST_P(PanelSpeaking, SaysEachEventOnceWhenItEnds)
 {
     SpeakingFrontEnd frontEnd;
-    ManualTicks ticks;
+    testing::ManualTickSource ticks;
     ScriptedRandom random;
     PanelController controller(frontEnd, random, ticks, [](const std::string& t) { return 8 * int(t.size()); });
     random.PushDeal({5, 12});

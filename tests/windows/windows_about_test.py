@@ -8,7 +8,6 @@ lets the game go on.
 
 Usage: windows_about_test.py --exe Vantrel.exe --probe probe.exe --expected expected_panel
 """
-import argparse
 import os
 import sys
 
@@ -26,11 +25,7 @@ CAP_TEXT = 'This is the maximum level for cheaters.\\nFor go beyond this level y
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--exe', required=True)
-    parser.add_argument('--probe', required=True)
-    parser.add_argument('--expected', required=True)
-    args = parser.parse_args()
+    args = ws.arguments('exe', 'probe', 'expected')
 
     def level_is(level):
         """The level as the shared raster paints it, in the level's box."""

@@ -7,7 +7,6 @@ board checked against the rule tables (the rule oracle), and the countdown.
 
 Usage: windows_panel_test.py --exe Vantrel.exe --expected expected_panel --oracle rule_oracle
 """
-import argparse
 import os
 import sys
 import time
@@ -19,11 +18,7 @@ import wine_support as ws  # noqa: E402
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--exe', required=True)
-    parser.add_argument('--expected', required=True)
-    parser.add_argument('--oracle', required=True)
-    args = parser.parse_args()
+    args = ws.arguments('exe', 'expected', 'oracle')
     oracle = rule_oracle.Oracle(args.oracle)
     ask = oracle.ask
 
