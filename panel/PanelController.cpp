@@ -18,20 +18,14 @@ PanelController::PanelController(PanelFrontEnd& frontEnd, RandomSource& random, 
 template <class Run>
 void PanelController::Spoken(Run&& run)
 {
-    LitLights lit{};
-    const auto lights = [&] {
-        for (int k = 1; k <= LatchBoard::kLatchCount; ++k)
-            lit[static_cast<std::size_t>(k - 1)] = state_.LightVisible(k);
-        return lit;
-    };
     speech_.Begin();
     try {
         run();
     } catch (...) {
-        speech_.End(lights(), state_.LevelText());
+        speech_.End(state_.Lights(), state_.LevelText());
         throw;
     }
-    const std::string said = speech_.End(lights(), state_.LevelText());
+    const std::string said = speech_.End(state_.Lights(), state_.LevelText());
     if (!said.empty() && !closed_)
         frontEnd_.Say(said);
 }

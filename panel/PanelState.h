@@ -39,6 +39,7 @@ public:
     Boxes SetNextLevelArmed(bool armed);
 
     bool LightVisible(int k) const { return lights_[static_cast<std::size_t>(k - 1)]; }
+    const std::array<bool, LatchBoard::kLatchCount>& Lights() const { return lights_; }
     const std::string& LevelText() const { return levelText_; }
     const std::string& CountdownText() const { return countdownText_; }
     bool Locked() const { return locked_; }
