@@ -310,13 +310,12 @@ class FirefoxWithOrca(unittest.TestCase):
         # The countdown reads when asked: in browse mode, from the top of the page.
         key("Insert+a")
         said, _ = speech.wait_for(r"Browse mode")
-        # From the top of the page down a line at a time; each line read ends
-        # with a key's name or a text of the panel's.
+        # From the top of the page down a line at a time, each line heard to
+        # its end (a key pressed meanwhile would cut it short).
         key("ctrl+Home")
         for _ in range(8):
             key("Down")
-            more, _ = speech.wait_for(r"(Key \d+|Locked|Security level: \d+|\d\d:\d\d)\.?$")
-            said += more
+            said += speech.until_quiet(TIME, quiet_s=1.0)
             found = TIME.search(said)
             if found:
                 break
