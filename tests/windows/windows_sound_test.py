@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""The Windows edition's sounds under Wine reach the sound server: the private
+PulseAudio's null sink (tests/support/with-sound-server) is recorded through its
+monitor with parec while a key is clicked, then while the safe is opened, and
+what the sink played is held against the generated 16-bit WAVE the program
+carries as a resource: its loud stretch as long (within 50 ms) and as strong
+(RMS within 15 %).
+
+Usage: windows_sound_test.py --exe Vantrel.exe --sounds DIR --oracle rule_oracle
+"""
+import argparse
+import math
+import os
+import subprocess
+import sys
+import threading
+import wave
+from array import array
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wine_support as ws  # noqa: E402
+
+RATE = 44100
+LOUD = 330  # about 1 % of full scale; the null sink's silence is 0
+AFTER = 0.3  # seconds of the sink's time recorded past a sound's end
+# The resources the cues play (design/: the key click and the safe opening).
+CUES = (('key click', 'QUORBE04'), ('unlocked', 'QUORBE02'))
+
+
+def loud_stretch(samples, rate):
+    """(seconds, RMS) of the stretch from the first to the last loud sample."""
+    loud = [i for i, s in enumerate(samples) if abs(s) > LOUD]
+    if not loud:
+        return None
+    part = samples[loud[0]:loud[-1] + 1]
+    return len(part) / rate, math.sqrt(sum(s * s for s in part) / len(part)), loud[0]
+
+
+def wave_stretch(path):
+    with wave.open(path, 'rb') as w:
+        if w.getsampwidth() != 2:
+            raise SystemExit(f'FAILED: {path} is not 16-bit')
+        frames = array('h', w.readframes(w.getnframes()))
+        channels, rate = w.getnchannels(), w.getframerate()
+    mono = array('h', frames[::channels]) if channels > 1 else frames
+    return loud_stretch(mono, rate)[:2]
+
+
+class Recorder:
+    """The sink's monitor as 16-bit mono samples; their count is the sink's clock."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            ['parec', '-d', 'vsink.monitor', '--format=s16le', f'--rate={RATE}', '--channels=1', '--raw',
+             '--latency-msec=20'], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.samples = array('h')
+        self.lock = threading.Lock()
+        self.thread = threading.Thread(target=self.read, daemon=True)
+        self.thread.start()
+        ws.wait_for(lambda: len(self.samples) > RATE // 10, 'parec to record the sink',
+                    fail=lambda: self.process.stderr.read1().decode() if self.process.poll() is not None else '')
+
+    def read(self):
+        rest = b''
+        while True:
+            data = self.process.stdout.read1(65536)
+            if not data:
+                return
+            data = rest + data
+            whole = len(data) // 2 * 2
+            rest = data[whole:]
+            with self.lock:
+                self.samples.frombytes(data[:whole])
+
+    def since(self, mark):
+        with self.lock:
+            return self.samples[mark:]
+
+    def now(self):
+        with self.lock:
+            return len(self.samples)
+
+    def quiet_for(self, seconds):
+        span = int(seconds * RATE)
+        with self.lock:
+            tail = self.samples[-span:]
+        return len(tail) == span and all(abs(s) <= LOUD for s in tail)
+
+    def take(self, action, seconds):
+        """Waits for quiet, does `action`, and records until something has
+        sounded and the sink has played on AFTER s past `seconds` of it."""
+        ws.wait_for(lambda: self.quiet_for(0.15), 'the sink to fall quiet')
+        mark = self.now()
+        action()
+
+        def done():
+            taken = self.since(mark)
+            stretch = loud_stretch(taken, RATE)
+            return stretch and len(taken) >= stretch[2] + (seconds + AFTER) * RATE
+        ws.wait_for(done, 'the sound to reach the sink and end', timeout=30)
+        return loud_stretch(self.since(mark), RATE)
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def dark(board):
+    if not board or board.startswith('error'):
+        raise SystemExit(f'FAILED: the oracle answered {board!r}')
+    return set(board) <= {'.', '/'}
+
+
+def held_against(what, heard, want):
+    seconds, rms = heard[:2]
+    print(f'{what}: sink {seconds * 1000:.1f} ms, RMS {rms:.0f}; WAVE {want[0] * 1000:.1f} ms, RMS {want[1]:.0f}; '
+          f'starts {heard[2] / RATE * 1000:.1f} ms after the click')
+    ws.check(abs(seconds - want[0]) <= 0.05, f'{what} sounds for its length ({seconds * 1000:.1f} ms)')
+    ws.check(abs(rms - want[1]) <= 0.15 * want[1], f'{what} sounds as strong as its WAVE (RMS {rms:.0f})')
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--exe', required=True)
+    parser.add_argument('--sounds', required=True)
+    parser.add_argument('--oracle', required=True)
+    args = parser.parse_args()
+    wanted = {what: wave_stretch(os.path.join(args.sounds, name)) for what, name in CUES}
+    oracle = subprocess.Popen([args.oracle], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def ask(line):
+        oracle.stdin.write(line + '\n')
+        oracle.stdin.flush()
+        return oracle.stdout.readline().strip()
+
+    recorder = Recorder()
+    game = ws.Program(args.exe)
+    try:
+        window = game.window
+        board = ws.wait_for(lambda: ws.stable_board(window), 'a dealt board')
+        # A key click (on a key that leaves a latch lit), then the presses on
+        # a shortest way to all dark: the last one opens the safe, whose
+        # sound cuts off its click.
+        key = next(k for k in range(1, 16) if not dark(ask(f'apply 1 {board} {k}')))
+        heard = recorder.take(lambda: ws.click(window, *ws.key_centre(key)), wanted['key click'][0])
+        ws.check(heard is not None, 'the key click reaches the sink')
+        held_against('key click', heard, wanted['key click'])
+        board = ws.wait_for(lambda: ws.stable_board(window), 'the board after the click')
+        while True:
+            key = int(ask(f'best 1 {board}'))
+            after = ask(f'apply 1 {board} {key}')
+            if dark(after):
+                break
+            ws.click(window, *ws.key_centre(key))
+            board = ws.wait_for(lambda: ws.stable_board(window) == after and after, f'key {key} to give {after}')
+        heard = recorder.take(lambda: ws.click(window, *ws.key_centre(key)), wanted['unlocked'][0])
+        ws.check(heard is not None, 'the safe opening reaches the sink')
+        held_against('unlocked', heard, wanted['unlocked'])
+    finally:
+        game.close()
+        recorder.stop()
+        oracle.stdin.close()
+        oracle.wait()
+    print('windows sound: all checks passed')
+
+
+if __name__ == '__main__':
+    main()
