@@ -243,11 +243,8 @@ void Form1::SavePlace()
 
 void Form1::Finish()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    controller_.Close();
-    SavePlace();
+    if (controller_.Close())
+        SavePlace();
 }
 
 }  // namespace vantrel

@@ -126,7 +126,6 @@ private:
     QElapsedTimer clickedAt_;
     bool pointerCame_ = false;
     bool arrivalAnnounced_ = false;
-    bool closed_ = false;
 };
 
 }  // namespace vantrel

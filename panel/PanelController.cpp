@@ -150,10 +150,13 @@ void PanelController::RunPress(const PanelElement& element)
     }
 }
 
-void PanelController::Close()
+bool PanelController::Close()
 {
+    if (closed_)
+        return false;
     closed_ = true;
     ticks_.Stop();
+    return true;
 }
 
 // ---- What the game shows and asks -------------------------------------------

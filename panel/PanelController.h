@@ -59,8 +59,9 @@ public:
 
     // A modal box of the edition's is up (the panel takes no input) or not.
     void SetModal(bool modal) { modal_ = modal; }
-    // The window has closed.
-    void Close();
+    // The window has closed. True the first time only, so that what an
+    // edition does on closing (saving the window's place) happens once.
+    bool Close();
 
     GameSession& Session() { return session_; }
     const GameSession& Session() const { return session_; }

@@ -6,14 +6,10 @@
 #include "panel/KeyCommands.h"
 #include "panel/PanelChange.h"
 #include "panel/Placement.h"
-#include "panel/SoundCueNames.h"
 #include "windows/AboutWindow.h"
 #include "windows/Resources.h"
 
-#include <mmsystem.h>
 #include <windowsx.h>
-// The member, not mmsystem's macro for PlaySoundA.
-#undef PlaySound
 
 #include <algorithm>
 #include <cmath>
@@ -305,11 +301,8 @@ void MainWindow::SavePlace()
 
 void MainWindow::Finish()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    controller_.Close();
-    SavePlace();
+    if (controller_.Close())
+        SavePlace();
 }
 
 // ---- What the controller asks ---------------------------------------------
@@ -393,16 +386,6 @@ void MainWindow::ShowMessage(const std::string& text, MessageIcon icon, const st
     controller_.SetModal(true);
     host_.ShowMessage(text, icon, title, {window_});
     controller_.SetModal(false);
-}
-
-void MainWindow::PlaySound(SoundCue cue)
-{
-    PlaySoundA(SoundNameOf(cue), instance_, SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
-}
-
-void MainWindow::Beep()
-{
-    MessageBeep(MB_OK);
 }
 
 // The spoken line takes the text as its name; screen readers read a live

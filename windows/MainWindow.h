@@ -14,6 +14,7 @@
 #include "panel/PanelFrontEnd.h"
 #include "panel/PanelRaster.h"
 #include "panel/PumpNesting.h"
+#include "panel/SoundCueNames.h"
 #include "windows/AccessibleClient.h"
 #include "windows/WinHostServices.h"
 #include "windows/WinTickSource.h"
@@ -59,8 +60,12 @@ private:
     void ShowHandPointer(bool hand) override;
     void OpenAbout() override;
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override;
-    void PlaySound(SoundCue cue) override;
-    void Beep() override;
+    // The cue's "WAVE" resource, asynchronously; it cuts off the one that plays.
+    void PlaySound(SoundCue cue) override
+    {
+        host_.PlayResourceSound(SoundNameOf(cue), {}, kSndResource | kSndAsync | kSndNoDefault);
+    }
+    void Beep() override { host_.Beep(); }
     void Say(const std::string& text) override;
     void PumpEvents() override;
 
@@ -86,7 +91,6 @@ private:
     int scale_ = 1;
     std::array<HCURSOR, 3> hands_{};
     bool hand_ = false;
-    bool closed_ = false;
     // Made at the first WM_GETOBJECT; disconnected when the window goes.
     AccessibleClient* accessible_ = nullptr;
     std::string said_;

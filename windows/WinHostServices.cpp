@@ -1,11 +1,7 @@
 #include "windows/WinHostServices.h"
 
-#include "design/Captions.h"
 #include "design/Units.h"
-#include "design/Version.h"
-#include "windows/WideText.h"
 
-#include <mmsystem.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -52,22 +48,6 @@ void WinHostServices::ShowMessage(const std::string& text, MessageIcon icon, con
     MessageBoxW(WindowOf(owner), Wide(text).c_str(), Wide(title).c_str(), MB_OK | static_cast<UINT>(icon));
 }
 
-void WinHostServices::Beep()
-{
-    MessageBeep(MB_OK);
-}
-
-void WinHostServices::PumpEvents()
-{
-    if (pump_)
-        pump_();
-}
-
-bool WinHostServices::PlayResourceSound(const std::string& name, const std::string&, unsigned flags)
-{
-    return PlaySoundW(Wide(name).c_str(), instance_, flags) != FALSE;
-}
-
 long WinHostServices::OpenDocument(WindowHandle owner, const std::string& verb, const std::string& target,
                                    const std::string& parameters, const std::string& directory, int show)
 {
@@ -108,17 +88,6 @@ std::optional<ScreenSizeTwips> WinHostServices::ScreenSize()
         return std::nullopt;
     return ScreenSizeTwips{static_cast<float>(width) / static_cast<float>(scale_) * design::kTwipsPerPixel,
                            static_cast<float>(height) / static_cast<float>(scale_) * design::kTwipsPerPixel};
-}
-
-AppInfo WinHostServices::GetAppInfo()
-{
-    return AppInfo{std::string(design::kTitle), design::kVersionMajor, design::kVersionMinor, design::kVersionPatch,
-                   "Vantrel.exe"};
-}
-
-void WinHostServices::ResetScreenPointer()
-{
-    // Win32 has no application-wide pointer: each window sets its own.
 }
 
 FrameMargins WinHostServices::WindowFrame(WindowHandle window)

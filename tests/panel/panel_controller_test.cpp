@@ -124,6 +124,23 @@ TEST_P(PanelInput, AsksTheFrontEndForWhatTheRuleSays)
     EXPECT_EQ(frontEnd.log, GetParam().asked);
 }
 
+// Closing stops the countdown, and says "first close" once: an edition saves
+// its window's place on that, however often its toolkit reports the close.
+TEST(PanelClose, StopsTheCountdownAndIsFirstOnlyOnce)
+{
+    RecordingFrontEnd frontEnd;
+    testing::ManualTickSource ticks;
+    ScriptedRandom random;
+    PanelController controller(frontEnd, random, ticks, [](const std::string&) { return 8; });
+    random.PushDeal({5, 12});
+    controller.Load();
+    controller.Activate(kKey5Element);
+    ASSERT_TRUE(ticks.Active());
+    EXPECT_TRUE(controller.Close());
+    EXPECT_FALSE(ticks.Active());
+    EXPECT_FALSE(controller.Close());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, PanelInput,
     ::testing::Values(
