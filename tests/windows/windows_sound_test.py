@@ -14,6 +14,7 @@ import os
 import subprocess
 import sys
 import threading
+import time
 import wave
 from array import array
 
@@ -86,7 +87,7 @@ class Recorder:
             tail = self.samples[-span:]
         return len(tail) == span and all(abs(s) <= LOUD for s in tail)
 
-    def take(self, action, seconds):
+    def take(self, action, seconds, describe=lambda: ''):
         """Waits for quiet, does `action`, and records until something has
         sounded and the sink has played on AFTER s past `seconds` of it."""
         ws.wait_for(lambda: self.quiet_for(0.15), 'the sink to fall quiet')
@@ -97,7 +98,11 @@ class Recorder:
             taken = self.since(mark)
             stretch = loud_stretch(taken, RATE)
             return stretch and len(taken) >= stretch[2] + (seconds + AFTER) * RATE
-        ws.wait_for(done, 'the sound to reach the sink and end', timeout=30)
+        def heard():
+            taken = self.since(mark)
+            peak = max((abs(s) for s in taken), default=0)
+            return f'({len(taken) / RATE:.1f} s recorded, peak {peak}; {describe()})'
+        ws.wait_for(done, 'the sound to reach the sink and end', timeout=30, fail=heard)
         return loud_stretch(self.since(mark), RATE)
 
     def stop(self):
@@ -109,6 +114,17 @@ def dark(board):
     if not board or board.startswith('error'):
         raise SystemExit(f'FAILED: the oracle answered {board!r}')
     return set(board) <= {'.', '/'}
+
+
+def liveness(window):
+    """Whether the window still paints: its countdown runs once a key was pressed."""
+    first = ws.grab(window)
+    end = time.monotonic() + 2.5
+    while time.monotonic() < end:
+        if ws.grab(window) != first:
+            return 'the window repaints'
+        time.sleep(0.1)
+    return 'the window has not repainted for 2.5 s'
 
 
 def held_against(what, heard, want):
@@ -142,7 +158,7 @@ def main():
         # a shortest way to all dark: the last one opens the safe, whose
         # sound cuts off its click.
         key = next(k for k in range(1, 16) if not dark(ask(f'apply 1 {board} {k}')))
-        heard = recorder.take(lambda: ws.click(window, *ws.key_centre(key)), wanted['key click'][0])
+        heard = recorder.take(lambda: ws.click_key(window, key), wanted['key click'][0])
         ws.check(heard is not None, 'the key click reaches the sink')
         held_against('key click', heard, wanted['key click'])
         board = ws.wait_for(lambda: ws.stable_board(window), 'the board after the click')
@@ -151,9 +167,11 @@ def main():
             after = ask(f'apply 1 {board} {key}')
             if dark(after):
                 break
-            ws.click(window, *ws.key_centre(key))
-            board = ws.wait_for(lambda: ws.stable_board(window) == after and after, f'key {key} to give {after}')
-        heard = recorder.take(lambda: ws.click(window, *ws.key_centre(key)), wanted['unlocked'][0])
+            ws.click_key(window, key)
+            board = ws.wait_for(lambda: ws.stable_board(window) == after and after, f'key {key} to give {after}',
+                                fail=lambda: f'(the board shows {ws.stable_board(window)}; {liveness(window)})')
+        heard = recorder.take(lambda: ws.click_key(window, key), wanted['unlocked'][0],
+                              lambda: f'the board shows {ws.stable_board(window)}; {liveness(window)}')
         ws.check(heard is not None, 'the safe opening reaches the sink')
         held_against('unlocked', heard, wanted['unlocked'])
     finally:

@@ -180,6 +180,21 @@ def click(window, x, y):
     run('xdotool', 'mousemove', '--window', window, str(x), str(y), 'click', '1')
 
 
+_last_key = {}
+
+
+def click_key(window, k):
+    """A click on key k. A second click on the same spot within the double-click
+    time is a double click, which presses once; so a key clicked right after
+    itself is clicked 5 px to the side of where it was, as a hand would."""
+    x, y = key_centre(k)
+    last = _last_key.get(window)
+    if last and last[0] == k and last[1] == x:
+        x += 5
+    _last_key[window] = (k, x)
+    click(window, x, y)
+
+
 def double_click(window, x, y):
     run('xdotool', 'mousemove', '--window', window, str(x), str(y), 'click', '--repeat', '2', '--delay', '60', '1')
 
