@@ -6,7 +6,6 @@
 // uses by name only.
 
 #include "core/HostView.h"
-#include "core/LatchBoard.h"
 #include "design/PanelLayout.h"
 #include "panel/AccessibleParts.h"
 #include "panel/PanelChange.h"
@@ -17,45 +16,16 @@
 
 namespace vantrel::web {
 
-// The panel's parts as the page names them: the keys row by row (part k is
-// key k), then the others. The page lays a button over each of the first
-// ones (keys, NEXT LEVEL, the About icon). Each stands for one of the panel's
-// accessible parts (panel/AccessibleParts.h), but the whole panel.
-enum PagePart : int {
-    kFirstKeyPart = 1,
-    kLastKeyPart = LatchBoard::kLatchCount,
-    kNextLevelPart,
-    kAboutIconPart,
-    kClientPart,  // the whole panel
-    kCountdownPart,
-    kBannerPart,
-    kLockStatusPart,
-    kLevelPart,
-};
+// The panel's parts as the page names them: the panel's accessible parts by
+// their own indexes (panel/AccessibleParts.h), and after them the whole
+// panel. The page lays a button over the keys, NEXT LEVEL and the About icon.
+inline constexpr int kClientPart = panel_parts::kCount;
 
-// The panel's accessible part a page part stands for; -1 for the whole
-// panel or an unknown number.
+// The panel's accessible part a page part is; -1 for the whole panel or an
+// unknown number.
 constexpr int PanelPartOf(int part)
 {
-    namespace p = panel_parts;
-    if (part >= kFirstKeyPart && part <= kLastKeyPart)
-        return p::KeyIndex(part - kFirstKeyPart + 1);
-    switch (part) {
-    case kNextLevelPart:
-        return p::kNextLevel;
-    case kAboutIconPart:
-        return p::kAboutIcon;
-    case kCountdownPart:
-        return p::kCountdown;
-    case kBannerPart:
-        return p::kBanner;
-    case kLockStatusPart:
-        return p::kLockStatus;
-    case kLevelPart:
-        return p::kLevel;
-    default:
-        return -1;
-    }
+    return part >= 0 && part < panel_parts::kCount ? part : -1;
 }
 
 // The texts the page lays out itself: the title, the About box's.
@@ -86,7 +56,8 @@ enum PageSide : int { kSideX, kSideY, kSideWidth, kSideHeight };
 enum PageShown : int { kShownLevel, kShownCountdown, kShownLockStatus, kShownBanner };
 
 // Yes-or-no facts besides a key's light (asked by the key's part).
-enum PageFlag : int { kFlagNextLevelArmed = kNextLevelPart, kFlagTimerRunning = kAboutIconPart };
+// A key's part is asked for its light, so the flags take parts that have none.
+enum PageFlag : int { kFlagNextLevelArmed = panel_parts::kNextLevel, kFlagTimerRunning = panel_parts::kAboutIcon };
 
 struct PageId {
     std::string_view group;
@@ -95,15 +66,15 @@ struct PageId {
 };
 
 inline constexpr auto kPageIds = std::to_array<PageId>({
-    {"part", "firstKey", kFirstKeyPart},
-    {"part", "lastKey", kLastKeyPart},
-    {"part", "nextLevel", kNextLevelPart},
-    {"part", "aboutIcon", kAboutIconPart},
+    {"part", "firstKey", panel_parts::kFirstKey},
+    {"part", "lastKey", panel_parts::kLastKey},
+    {"part", "nextLevel", panel_parts::kNextLevel},
+    {"part", "aboutIcon", panel_parts::kAboutIcon},
     {"part", "client", kClientPart},
-    {"part", "countdown", kCountdownPart},
-    {"part", "banner", kBannerPart},
-    {"part", "lockStatus", kLockStatusPart},
-    {"part", "level", kLevelPart},
+    {"part", "countdown", panel_parts::kCountdown},
+    {"part", "banner", panel_parts::kBanner},
+    {"part", "lockStatus", panel_parts::kLockStatus},
+    {"part", "level", panel_parts::kLevel},
     {"side", "x", kSideX},
     {"side", "y", kSideY},
     {"side", "width", kSideWidth},

@@ -220,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_name(int part)
     const int panelPart = PanelPartOf(part);
     if (panelPart == vantrel::panel_parts::kCountdown)
         out = vantrel::panel_parts::DescriptionOf(panelPart);
-    else if (part == kLevelPart)
+    else if (panelPart == vantrel::panel_parts::kLevel)
         out = vantrel::LevelAccessibleName("");
     else
         out = vantrel::AccessibleName(ElementOf(part));
@@ -279,8 +279,8 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_shown(int which)
 EMSCRIPTEN_KEEPALIVE int vantrel_flag(int which)
 {
     const vantrel::PanelState& s = page->host.State();
-    if (which >= kFirstKeyPart && which <= kLastKeyPart)
-        return vantrel::panel_parts::StatesOf(PanelPartOf(which), s, {}).checked;
+    if (vantrel::panel_parts::IsKey(which))
+        return vantrel::panel_parts::StatesOf(which, s, {}).checked;
     if (which == kFlagNextLevelArmed)
         return s.NextLevelArmed();
     if (which == kFlagTimerRunning)

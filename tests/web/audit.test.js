@@ -47,7 +47,7 @@ s.run('audit', async ({ context, url, served }) => {
   });
   assert.ok(favicon.ok && favicon.bytes > 0, JSON.stringify(favicon));
 
-  const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), await s.darkKey(page));
+  const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), await s.darkKey(page));
   await s.clickPanel(page, x + 3, y + 3);
   await s.idle(page);
   assert.equal((await s.shown(page)).timer, true);

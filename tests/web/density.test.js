@@ -17,7 +17,8 @@ async function checkDensity(url, dpr, width, height, wantBlock) {
       const r = c.getBoundingClientRect();
       return { x: r.left, y: r.top, width: r.width, height: r.height, backing: [c.width, c.height],
                block: window.vantrelBoot.layout.block, ratio: devicePixelRatio,
-               w: window.Module._vantrel_box(18, 2), h: window.Module._vantrel_box(18, 3) };
+               w: window.Module._vantrel_box(window.vantrelIds.part.client, 2),
+               h: window.Module._vantrel_box(window.vantrelIds.part.client, 3) };
     });
     assert.equal(fit.ratio, dpr);
     // The most whole device pixels per panel pixel that fit with exact edges.

@@ -49,7 +49,7 @@ s.run('dialogs', async ({ context, url }) => {
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.querySelectorAll('.overlay').length === 0);
   // The icon opens it too; its OK button closes it.
-  const icon = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(17, p)));
+  const icon = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.aboutIcon, p)));
   await s.clickPanel(page, icon[0] + 5, icon[1] + 5);
   await about.waitFor();
   await about.getByRole('button', { name: 'OK' }).click();

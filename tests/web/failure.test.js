@@ -25,8 +25,8 @@ const failures = [
       window.Module._vantrel_run = () => { throw new WebAssembly.RuntimeError('unreachable'); };
       const canvas = document.getElementById('panel');
       const r = canvas.getBoundingClientRect(), z = window.vantrelBoot.layout.zoom;
-      const init = { bubbles: true, button: 0, detail: 1, clientX: r.left + (window.Module._vantrel_box(1, 0) + 4) * z,
-                     clientY: r.top + (window.Module._vantrel_box(1, 1) + 4) * z };
+      const init = { bubbles: true, button: 0, detail: 1, clientX: r.left + (window.Module._vantrel_box(window.vantrelIds.part.firstKey, 0) + 4) * z,
+                     clientY: r.top + (window.Module._vantrel_box(window.vantrelIds.part.firstKey, 1) + 4) * z };
       canvas.dispatchEvent(new MouseEvent('mousedown', init));
     },
     reload: 'click',
@@ -110,7 +110,7 @@ s.run('failure', async ({ context, url }) => {
     await settled(page, () => !window.__before && window.vantrel && window.vantrel.firstPaint >= 0);
     assert.equal(await page.evaluate(() => document.getElementById('failed').hidden), true, `${f.name}: a fresh page`);
     const k = await s.darkKey(page);
-    const box = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), k);
+    const box = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), k);
     await s.clickPanel(page, box[0] + 3, box[1] + 3);
     await s.idle(page);
     assert.equal((await s.shown(page)).lit[k - 1], true, `${f.name}: after Reload, key ${k} lights its latch`);

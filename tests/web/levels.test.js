@@ -16,8 +16,12 @@ async function state(page) {
 }
 const boardAndLock = (st) => st.split(' ').slice(1).join(' ');
 
+// A key by its number, or a part of the panel by its name.
 async function clickBox(page, k) {
-  const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), k);
+  const [x, y] = await page.evaluate((k) => {
+    const part = typeof k === 'string' ? window.vantrelIds.part[k] : window.vantrelIds.part.firstKey + k - 1;
+    return [0, 1].map((p) => window.Module._vantrel_box(part, p));
+  }, k);
   await s.clickPanel(page, x + 3, y + 3);
 }
 
@@ -60,7 +64,7 @@ s.run('levels', async ({ context, url }) => {
         }
       }
       solved.push(level);
-      await clickBox(page, 16);  // NEXT LEVEL
+      await clickBox(page, 'nextLevel');
       await s.idle(page);
       last = 0;
       assert.equal(await state(page), await game.ask('next'), `NEXT LEVEL after ${level}`);

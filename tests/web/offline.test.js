@@ -68,7 +68,7 @@ s.run('offline', async ({ context, url, stop }) => {
     await stop();
     page = await s.openGame(context, url);
     const clickKey = async (k) => {
-      const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), k);
+      const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), k);
       await s.clickPanel(page, x + 2, y + 2);
       await s.idle(page);
     };

@@ -14,8 +14,8 @@ s.run('order', async ({ context, url }) => {
     const r = canvas.getBoundingClientRect();
     const z = window.vantrelBoot.layout.zoom;
     for (let k = 1; k <= 5; k++) {
-      const x = r.left + (window.Module._vantrel_box(k, 0) + 4) * z;
-      const y = r.top + (window.Module._vantrel_box(k, 1) + 4) * z;
+      const x = r.left + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 0) + 4) * z;
+      const y = r.top + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 1) + 4) * z;
       const init = { bubbles: true, clientX: x, clientY: y, button: 0, detail: 1 };
       canvas.dispatchEvent(new MouseEvent('mousedown', init));
       canvas.dispatchEvent(new MouseEvent('mouseup', init));
@@ -42,7 +42,7 @@ s.run('order', async ({ context, url }) => {
       const c = document.getElementById('panel');
       const r = c.getBoundingClientRect();
       const z = window.vantrelBoot.layout.zoom;
-      return [r.left + (window.Module._vantrel_box(k, 0) + 4) * z, r.top + (window.Module._vantrel_box(k, 1) + 4) * z];
+      return [r.left + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 0) + 4) * z, r.top + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 1) + 4) * z];
     }, k);
     const [k7, k9, k11] = [await at(7), await at(9), await at(11)];
     const click = ([x, y]) => [

@@ -9,7 +9,7 @@ const RED = [255, 0, 0], GREEN = [128, 255, 128];
 
 // The middle of key k's field, from the page's own boxes (design/ via C++).
 async function keyBox(page, k) {
-  return page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p)), k);
+  return page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), k);
 }
 
 s.run('panel', async ({ context, url, served }) => {
@@ -24,10 +24,11 @@ s.run('panel', async ({ context, url, served }) => {
   // Every pixel outside the live elements is the generated picture's (the
   // desktop's), black beyond it; the lit fields are pure red, the dark blue.
   const picture = s.readPng(process.env.VANTREL_PANEL_PNG);
-  const [W, H] = await page.evaluate(() => [window.Module._vantrel_box(18, 2), window.Module._vantrel_box(18, 3)]);
+  const [W, H] = await page.evaluate(() => [window.Module._vantrel_box(window.vantrelIds.part.client, 2),
+    window.Module._vantrel_box(window.vantrelIds.part.client, 3)]);
   const canvas = await s.pixels(page, [0, 0, W, H]);
   // Keys 1..15, NEXT LEVEL, the icon, and the countdown, banner, status and level.
-  const live = await page.evaluate(() => [...Array(23).keys()].filter((k) => k >= 1 && k !== 18)
+  const live = await page.evaluate(() => [...Array(window.vantrelIds.part.client).keys()]
     .map((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p))));
   let compared = 0;
   for (let y = 0; y < H; y++) {

@@ -13,7 +13,7 @@ s.run('phone', async ({ url }) => {
     const fit = await page.evaluate(() => {
       const c = document.getElementById('panel');
       const r = c.getBoundingClientRect();
-      return { width: r.width, height: r.height, canvas: c.width, panel: window.Module._vantrel_box(18, 2),
+      return { width: r.width, height: r.height, canvas: c.width, panel: window.Module._vantrel_box(window.vantrelIds.part.client, 2),
                block: window.vantrelBoot.layout.block, dpr: devicePixelRatio,
                scroll: document.documentElement.scrollWidth, inner: innerWidth };
     });
@@ -28,7 +28,7 @@ s.run('phone', async ({ url }) => {
       const c = document.getElementById('panel');
       const r = c.getBoundingClientRect();
       const z = window.vantrelBoot.layout.zoom;
-      return [r.left + (window.Module._vantrel_box(k, 0) + 5) * z, r.top + (window.Module._vantrel_box(k, 1) + 5) * z];
+      return [r.left + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 0) + 5) * z, r.top + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 1) + 5) * z];
     }, await s.darkKey(page));
     await page.touchscreen.tap(box[0], box[1]);
     await page.waitForFunction(() => (window.vantrel.asked || []).length >= 1, null, { timeout: 5000 });

@@ -20,8 +20,8 @@ function clickAll(keys) {
   const r = canvas.getBoundingClientRect();
   const z = window.vantrelBoot.layout.zoom;
   for (const k of keys) {
-    const x = r.left + (window.Module._vantrel_box(k, 0) + 4) * z;
-    const y = r.top + (window.Module._vantrel_box(k, 1) + 4) * z;
+    const x = r.left + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 0) + 4) * z;
+    const y = r.top + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 1) + 4) * z;
     const init = { bubbles: true, clientX: x, clientY: y, button: 0, detail: 1 };
     canvas.dispatchEvent(new MouseEvent('mousedown', init));
     canvas.dispatchEvent(new MouseEvent('mouseup', init));
@@ -106,7 +106,7 @@ s.run('queued', async ({ context, url }) => {
 
     // And a click presses its key, once.
     await page.evaluate(() => { window.vantrel.heard.length = 0; });
-    const box = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(7, p)));
+    const box = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + 6, p)));
     await s.clickPanel(page, box[0] + 3, box[1] + 3);
     await s.idle(page);
     board = await rules.ask(`apply 1 ${board} 7`);

@@ -11,7 +11,7 @@ const { assert, board } = s;
 const level = async (page) => Number((await s.shown(page)).level.replace('Security level: ', ''));
 
 async function press(page, k) {
-  const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), k);
+  const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), k);
   await s.clickPanel(page, x + 2, y + 2);
   await s.idle(page);
 }
@@ -43,7 +43,7 @@ s.run('rules', async ({ context, url }) => {
     for (let presses = 0; presses < 300 && (await level(page)) < 25; presses++) {
       const state = await s.shown(page);
       if (state.lock === 'Unlocked') {
-        const armed = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(16, p)));
+        const armed = await page.evaluate(() => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.nextLevel, p)));
         await s.clickPanel(page, armed[0] + 5, armed[1] + 5);
         await s.idle(page);
         continue;

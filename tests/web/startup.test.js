@@ -37,7 +37,7 @@ s.run('startup', async ({ context, url }) => {
     assert.equal(state.level, 'Security level: 1', c.withhold);
     assert.deepEqual(await s.lightsOnCanvas(page), state.lit, `${c.withhold}: the canvas shows the dealt board`);
     const key = await s.darkKey(page);
-    const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(k, p)), key);
+    const [x, y] = await page.evaluate((k) => [0, 1].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), key);
     await s.clickPanel(page, x + 3, y + 3);
     await s.idle(page);
     state = await s.shown(page);

@@ -127,7 +127,7 @@ async function pixel(page, x, y) {
 async function lightsOnCanvas(page) {
   const lit = [];
   for (let k = 1; k <= 15; k++) {
-    const [x, y, w, h] = await page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(k, p)), k);
+    const [x, y, w, h] = await page.evaluate((k) => [0, 1, 2, 3].map((p) => window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, p)), k);
     const p = String(await pixel(page, x + Math.floor(w / 2), y + Math.floor(h / 2)));
     assert.ok(p === '255,0,0' || p === '0,128,255', `field ${k} is ${p}`);
     lit.push(p === '255,0,0');
@@ -145,7 +145,7 @@ async function shown(page) {
     return { level: sr[0].textContent, countdown: sr[1].textContent, lock: sr[2].textContent,
              banner: document.getElementById('banner').textContent, lit: keys,
              armed: a.querySelectorAll('button')[16 - 1].getAttribute('aria-disabled') === 'false',
-             timer: window.Module._vantrel_flag(17) === 1, boxes: document.querySelectorAll('.overlay').length };
+             timer: window.Module._vantrel_flag(window.vantrelIds.flag.timerRunning) === 1, boxes: document.querySelectorAll('.overlay').length };
   });
 }
 

@@ -13,7 +13,7 @@ s.run('touch and sound', async ({ context, url, served }) => {
   const box = await page.evaluate((k) => {
     const r = document.getElementById('panel').getBoundingClientRect();
     const z = window.vantrelBoot.layout.zoom;
-    return { x: r.left + (window.Module._vantrel_box(k, 0) + 5) * z, y: r.top + (window.Module._vantrel_box(k, 1) + 5) * z };
+    return { x: r.left + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 0) + 5) * z, y: r.top + (window.Module._vantrel_box(window.vantrelIds.part.firstKey + k - 1, 1) + 5) * z };
   }, await s.darkKey(page));
   const tapped = await s.part('a tap', touch,
                               'WebKitGTK\'s WebDriver makes touch actions mouse events: there the first gesture is a click',
@@ -23,7 +23,7 @@ s.run('touch and sound', async ({ context, url, served }) => {
     .catch(() => {});
   await s.idle(page);
   assert.deepEqual(await page.evaluate(() => window.vantrel.asked), ['QUORBE04']);
-  assert.equal(await page.evaluate(() => window.Module._vantrel_flag(17)), 1, 'the gesture started the countdown');
+  assert.equal(await page.evaluate(() => window.Module._vantrel_flag(window.vantrelIds.flag.timerRunning)), 1, 'the gesture started the countdown');
   // The click's sound was fetched, decoded and started.
   await page.waitForFunction(() => (window.vantrel.soundsStarted || 0) >= 1, null, { timeout: 5000 });
   assert.ok(served.some((f) => f.name === '/sounds/QUORBE04.wav'));
