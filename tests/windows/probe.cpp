@@ -5,6 +5,11 @@
 //   boxes TITLE        each visible dialog box titled TITLE, one line each:
 //                      its children's texts joined by " | ", a line break
 //                      written as \\n
+//   icon TITLE         where the first such box shows its icon, in the box's
+//                      client area: X Y W H; none without an icon
+//   show STYLE TITLE TEXT
+//                      a message box of this style (MB_ICON* values) with one
+//                      OK, as a yardstick; returns when it is closed
 //   parts              the main window's accessible parts through MSAA, one a
 //                      line: NAME <TAB> ROLE <TAB> STATE <TAB> LEFT,TOP,W,H <TAB> ACTION
 //   press CHILD        the child's default action (accDoDefaultAction): its HRESULT
@@ -62,7 +67,7 @@ struct Search {
     std::vector<HWND> found;
 };
 
-int Boxes(const char* title)
+std::vector<HWND> BoxesTitled(const char* title)
 {
     Search search{Wide(title), {}};
     EnumWindows(
@@ -75,7 +80,12 @@ int Boxes(const char* title)
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    for (HWND box : search.found) {
+    return search.found;
+}
+
+int Boxes(const char* title)
+{
+    for (HWND box : BoxesTitled(title)) {
         std::vector<std::string> texts;
         EnumChildWindows(
             box,
@@ -93,6 +103,41 @@ int Boxes(const char* title)
             line += (line.empty() ? "" : " | ") + text;
         std::printf("%s\n", line.c_str());
     }
+    return 0;
+}
+
+// A message box's icon is a visible static control of the icon kind.
+int Icon(const char* title)
+{
+    const std::vector<HWND> boxes = BoxesTitled(title);
+    if (boxes.empty())
+        return 1;
+    HWND icon = nullptr;
+    EnumChildWindows(
+        boxes.front(),
+        [](HWND child, LPARAM data) -> BOOL {
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            if (ClassOf(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child)) {
+                *reinterpret_cast<HWND*>(data) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&icon));
+    RECT at;
+    if (!icon || !GetWindowRect(icon, &at)) {
+        std::printf("none\n");
+        return 0;
+    }
+    MapWindowPoints(nullptr, boxes.front(), reinterpret_cast<POINT*>(&at), 2);
+    std::printf("%ld %ld %ld %ld\n", at.left, at.top, at.right - at.left, at.bottom - at.top);
+    return 0;
+}
+
+int Show(const char* style, const char* title, const char* text)
+{
+    const UINT icon = static_cast<UINT>(std::strtoul(style, nullptr, 10));
+    std::printf("%d\n", MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(), MB_OK | icon));
     return 0;
 }
 
@@ -251,6 +296,10 @@ int main(int argc, char** argv)
         return Rect();
     if (what == "boxes" && argc > 2)
         return Boxes(argv[2]);
+    if (what == "icon" && argc > 2)
+        return Icon(argv[2]);
+    if (what == "show" && argc > 4)
+        return Show(argv[2], argv[3], argv[4]);
     if (what == "parts")
         return Parts();
     if (what == "press" && argc > 2)
@@ -261,6 +310,7 @@ int main(int argc, char** argv)
         return Focus();
     if (what == "events" && argc > 2)
         return Events(static_cast<DWORD>(std::atol(argv[2])));
-    std::fprintf(stderr, "usage: probe rect | boxes TITLE | parts | press CHILD | hit X Y | focus | events MS\n");
+    std::fprintf(stderr, "usage: probe rect | boxes TITLE | icon TITLE | show STYLE TITLE TEXT | parts | press CHILD | "
+                         "hit X Y | focus | events MS\n");
     return 2;
 }

@@ -2,9 +2,11 @@
 """The About window and the message boxes of the Windows edition under Wine:
 End opens About centred on the screen, each of its links goes to the desktop's
 browser or mailer (stubs that record what they get: tests/windows/with-wine),
-OK and Escape close it and the panel takes clicks again; the level cap's box
-('=' at level 15) is a box of its own with its text and OK, and closing it
-lets the game go on.
+OK and Escape close it and the panel takes clicks again; a link that cannot
+open (no program for http: links) gives the stop box "Web Access" over About;
+the level cap's box ('=' at level 15) is a box of its own with its text, the
+exclamation icon and OK, and closing it lets the game go on. A box's icon is
+held against the boxes of each style the probe shows itself.
 
 Usage: windows_about_test.py --exe Vantrel.exe --probe probe.exe --expected expected_panel
 """
@@ -37,6 +39,10 @@ def main():
         window = game.window
         board = ws.wait_for(lambda: ws.stable_board(window), 'a dealt board')
 
+        icons = ws.yardstick_icons(args.probe)
+        ws.check(all(icons.values()) and len({str(i) for i in icons.values()}) == 3,
+                 'Wine draws three different icons for the styles 16, 48 and 64')
+
         # End opens About, centred; each link opens its target.
         about = open_about(window)
         x, y, w, h = geometry(about)
@@ -60,6 +66,23 @@ def main():
         ws.wait_for(lambda: not ws.find_window(CAPTION), 'About to close on Escape')
         ws.passed('Escape closes About')
 
+        # With no program for http: links, ShellExecute answers 31 (no
+        # association): the stop box over About says so, and About stays.
+        ws.check(ws.reg('delete', r'HKCR\http', '/f').returncode == 0, 'the http: association removed')
+        about = open_about(window)
+        ws.click(about, *LINKS[1][:2])
+        failed = ws.wait_for(lambda: ws.find_window('Web Access'), 'the Web Access box')
+        text = ws.probe(args.probe, 'boxes', 'Web Access').strip()
+        ws.check(text == 'OK | Unable to open document (31)', f'the Web Access box says {text!r}')
+        ws.check(ws.box_icon(args.probe, 'Web Access', failed) == icons[16], 'the Web Access box shows the stop icon')
+        ws.check(ws.browser_log().split() == opened, 'nothing more reached the browser')
+        ws.key(failed, 'Return')
+        ws.wait_for(lambda: not ws.find_window('Web Access'), 'the Web Access box to close')
+        ws.check(ws.find_window(CAPTION) == about, 'About stays open under the box')
+        ws.key(about, 'Escape')
+        ws.wait_for(lambda: not ws.find_window(CAPTION), 'About to close after the box')
+        ws.passed('a link that cannot open gives its box')
+
         # The level cap: '=' to 15, then once more.
         for _ in range(14):
             ws.key(window, 'equal')
@@ -68,6 +91,7 @@ def main():
         boxes = ws.wait_for(lambda: ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the level cap box')
         ws.check(CAP_TEXT in boxes and 'OK' in boxes, f'the level cap box says {boxes!r} with OK')
         box = ws.wait_for(lambda: other_window(window), 'the box on the X display')
+        ws.check(ws.box_icon(args.probe, 'Vantrel', box) == icons[48], 'the level cap box shows the exclamation icon')
         board = ws.stable_board(window)
         ws.key(box, 'Return')
         ws.wait_for(lambda: not ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the box to close')

@@ -30,6 +30,10 @@ def find_window(title):
     return ids[0] if ids else None
 
 
+def window_names():
+    return [run('xdotool', 'getwindowname', i).strip() for i in run('xdotool', 'search', '--name', '.').split()]
+
+
 def wait_for(probe, what, timeout=60, fail=None):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -212,6 +216,33 @@ def browser_log():
 def probe(tool, *args):
     """What the probe (a Win32 program on the same desktop) answers."""
     return subprocess.run(['wine', tool, *args], capture_output=True, text=True, encoding='utf-8').stdout
+
+
+def box_icon(tool, title, window):
+    """The pixels of the icon the message box titled `title` (the X window
+    `window`) shows, as the probe finds its icon control; None without one."""
+    where = probe(tool, 'icon', title).split()
+    if len(where) != 4:
+        return None
+    x, y, w, h = map(int, where)
+    image = grab(window)
+    return [row[x:x + w] for row in image[y:y + h]] if image else None
+
+
+def yardstick_icons(tool):
+    """Each message box style's icon (16, 48, 64) as Wine draws it, from
+    boxes the probe shows itself and closes again."""
+    icons = {}
+    for style in (16, 48, 64):
+        title = f'Yardstick {style}'
+        shown = subprocess.Popen(['wine', tool, 'show', str(style), title, 'A yardstick'],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = wait_for(lambda: find_window(title), f'the style {style} yardstick box',
+                          fail=lambda: f'(windows: {window_names()}; boxes: {probe(tool, "boxes", title)!r})')
+        icons[style] = wait_for(lambda: box_icon(tool, title, window), f'the style {style} icon')
+        key(window, 'Return')
+        shown.wait(timeout=30)
+    return icons
 
 
 def reg(*args):
