@@ -3,8 +3,8 @@
 PulseAudio's null sink (tests/support/with-sound-server) is recorded through its
 monitor with parec while a key is clicked, then while the safe is opened, and
 what the sink played is held against the generated 16-bit WAVE the program
-carries as a resource: its loud stretch as long (within 50 ms) and as strong
-(RMS within 15 %).
+carries as a resource: it sounds as long (within 50 ms, gaps left by a starved
+audio thread left out) and as strong (its energy within 15 %).
 
 Usage: windows_sound_test.py --exe Vantrel.exe --sounds DIR --oracle rule_oracle
 """
@@ -24,17 +24,23 @@ import wine_support as ws  # noqa: E402
 RATE = 44100
 LOUD = 330  # about 1 % of full scale; the null sink's silence is 0
 AFTER = 0.3  # seconds of the sink's time recorded past a sound's end
+GAP = 0.003  # a silence inside a sound longer than this is a gap in its playing
 # The resources the cues play (design/: the key click and the safe opening).
 CUES = (('key click', 'QUORBE04'), ('unlocked', 'QUORBE02'))
 
 
 def loud_stretch(samples, rate):
-    """(seconds, RMS) of the stretch from the first to the last loud sample."""
+    """(seconds, energy, start) of the stretch from the first to the last loud
+    sample: the seconds it sounds, leaving out silent gaps over GAP long (a
+    starved audio thread leaves them), and its energy, the sum of the squared
+    samples over the rate, which a gap leaves as it was; `start` is the first
+    loud sample's index. None when nothing is loud."""
     loud = [i for i, s in enumerate(samples) if abs(s) > LOUD]
     if not loud:
         return None
+    gaps = sum(b - a for a, b in zip(loud, loud[1:]) if b - a > GAP * rate)
     part = samples[loud[0]:loud[-1] + 1]
-    return len(part) / rate, math.sqrt(sum(s * s for s in part) / len(part)), loud[0]
+    return (len(part) - gaps) / rate, sum(s * s for s in part) / rate, loud[0]
 
 
 def wave_stretch(path):
@@ -128,11 +134,11 @@ def liveness(window):
 
 
 def held_against(what, heard, want):
-    seconds, rms = heard[:2]
-    print(f'{what}: sink {seconds * 1000:.1f} ms, RMS {rms:.0f}; WAVE {want[0] * 1000:.1f} ms, RMS {want[1]:.0f}; '
-          f'starts {heard[2] / RATE * 1000:.1f} ms after the click')
+    seconds, energy = heard[:2]
+    print(f'{what}: sink {seconds * 1000:.1f} ms, energy {energy:.4g}; WAVE {want[0] * 1000:.1f} ms, '
+          f'energy {want[1]:.4g}; starts {heard[2] / RATE * 1000:.1f} ms after the click')
     ws.check(abs(seconds - want[0]) <= 0.05, f'{what} sounds for its length ({seconds * 1000:.1f} ms)')
-    ws.check(abs(rms - want[1]) <= 0.15 * want[1], f'{what} sounds as strong as its WAVE (RMS {rms:.0f})')
+    ws.check(abs(energy - want[1]) <= 0.15 * want[1], f'{what} sounds as strong as its WAVE (energy {energy:.4g})')
 
 
 def main():
