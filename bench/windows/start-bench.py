@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Start-up of the Windows edition under Wine next to a bare Win32 window of
+the same size and frame (bare_window.cpp), both under the one wineserver that
+tests/windows/with-wine keeps running: from just before `wine PROGRAM` until
+the X server maps its window (a MapNotify on the root window, seen by xev;
+under openbox the frame's, after which the client is viewable), in rounds that
+alternate which goes first, after one warm-up round. Prints each run, the
+medians and their ratio, and the program's size; fails if the ratio is above
+MAX_RATIO or the program is 1 MB (1,000,000 bytes) or more.
+
+Usage: start-bench.py --exe Vantrel.exe --bare bare_window.exe [--runs N]
+"""
+import argparse
+import os
+import queue
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+MAX_RATIO = 1.3
+MAX_BYTES = 1_000_000
+
+
+class RootEvents:
+    """xev's lines for the root window's children, each with when it came."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(['stdbuf', '-oL', 'xev', '-root', '-event', 'substructure', '-event',
+                                         'property'], stdout=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read, daemon=True).start()
+        self.marker = 0
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.put((time.monotonic(), line))
+
+    def next(self, timeout):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            raise SystemExit(f'FAILED: no X event in {timeout} s') from None
+
+    def sync(self):
+        """Empties the queue up to a root property this call sets."""
+        for _ in range(50):
+            self.marker += 1
+            subprocess.run(['xprop', '-root', '-f', 'VANTREL_BENCH', '32c', '-set', 'VANTREL_BENCH', str(self.marker)],
+                           check=True)
+            end = time.monotonic() + 0.2
+            while time.monotonic() < end:
+                try:
+                    _, line = self.lines.get(timeout=max(0.0, end - time.monotonic()))
+                except queue.Empty:
+                    break
+                if '(VANTREL_BENCH)' in line:
+                    return
+        raise SystemExit('FAILED: xev reports no events')
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def visible(title):
+    out = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{title}$'], capture_output=True,
+                         text=True).stdout
+    return out.split()
+
+
+def cpu_ms(pid):
+    """CPU the process's threads have run so far (schedstat, nanoseconds)."""
+    total = 0
+    for task in os.listdir(f'/proc/{pid}/task'):
+        try:
+            with open(f'/proc/{pid}/task/{task}/schedstat') as stat:
+                total += int(stat.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total / 1e6
+
+
+def start_ms(events, exe, title):
+    """Milliseconds from the start to the map that makes `title` viewable,
+    and the CPU the program had used by then."""
+    events.sync()
+    t0 = time.monotonic()
+    program = subprocess.Popen(['wine', exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        end = t0 + 60
+        while True:
+            when, line = events.next(max(0.1, end - time.monotonic()))
+            if line.startswith('MapNotify') and visible(title):
+                return (when - t0) * 1000, cpu_ms(program.pid)
+            if time.monotonic() > end:
+                raise SystemExit(f'FAILED: {exe} showed no window "{title}" in 60 s')
+    finally:
+        program.kill()
+        program.wait()
+        # Its X connection is gone with it, and its windows with that.
+        end = time.monotonic() + 30
+        while visible(title):
+            if time.monotonic() > end:
+                raise SystemExit(f'FAILED: the window "{title}" outlived its program')
+            time.sleep(0.02)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--exe', required=True)
+    parser.add_argument('--bare', required=True)
+    parser.add_argument('--runs', type=int, default=10)
+    args = parser.parse_args()
+    programs = (('Vantrel', args.exe, 'Vantrel'), ('bare', args.bare, 'Bare'))
+    events = RootEvents()
+    times = {name: [] for name, _, _ in programs}
+    cpu = {name: [] for name, _, _ in programs}
+    ratios = []
+    try:
+        for round_ in range(args.runs + 1):
+            order = programs if round_ % 2 else programs[::-1]
+            both = {name: start_ms(events, exe, title) for name, exe, title in order}
+            this = {name: both[name][0] for name in both}
+            if round_ == 0:
+                print(f'warm-up: Vantrel {this["Vantrel"]:.1f} ms, bare {this["bare"]:.1f} ms')
+                continue
+            for name in this:
+                times[name].append(this[name])
+                cpu[name].append(both[name][1])
+            ratios.append(this['Vantrel'] / this['bare'])
+            print(f'round {round_}: Vantrel {this["Vantrel"]:.1f} ms, bare {this["bare"]:.1f} ms, '
+                  f'{ratios[-1]:.2f}x')
+    finally:
+        events.stop()
+    vantrel, bare = statistics.median(times['Vantrel']), statistics.median(times['bare'])
+    ratio = vantrel / bare
+    size = os.path.getsize(args.exe)
+    print(f'start-up to the mapped window, median of {args.runs}: Vantrel {vantrel:.1f} ms, bare window {bare:.1f} ms, '
+          f'{ratio:.2f}x (at most {MAX_RATIO}x); round by round {statistics.median(ratios):.2f}x '
+          f'({min(ratios):.2f}x to {max(ratios):.2f}x)')
+    print(f'CPU by then, median: Vantrel {statistics.median(cpu["Vantrel"]):.1f} ms, '
+          f'bare window {statistics.median(cpu["bare"]):.1f} ms')
+    print(f'Vantrel.exe: {size} bytes (under {MAX_BYTES}); bare window: {os.path.getsize(args.bare)} bytes')
+    failed = []
+    if ratio > MAX_RATIO:
+        failed.append(f'start-up {ratio:.2f}x the bare window\'s')
+    if size >= MAX_BYTES:
+        failed.append(f'Vantrel.exe is {size} bytes')
+    if failed:
+        print('FAILED: ' + '; '.join(failed), file=sys.stderr)
+        sys.exit(1)
+    print('windows start-up bench: within its targets')
+
+
+if __name__ == '__main__':
+    main()
