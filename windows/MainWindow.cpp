@@ -8,6 +8,7 @@
 #include "panel/Placement.h"
 #include "panel/SoundCueNames.h"
 #include "windows/AboutWindow.h"
+#include "windows/LateLibraries.h"
 #include "windows/Resources.h"
 
 #include <mmsystem.h>
@@ -397,7 +398,7 @@ void MainWindow::ShowMessage(const std::string& text, MessageIcon icon, const st
 
 void MainWindow::PlaySound(SoundCue cue)
 {
-    PlaySoundA(SoundNameOf(cue), instance_, SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
+    late::PlaySoundA(SoundNameOf(cue), instance_, SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
 }
 
 void MainWindow::Beep()

@@ -3,10 +3,8 @@
 #include "design/Captions.h"
 #include "design/Units.h"
 #include "design/Version.h"
+#include "windows/LateLibraries.h"
 #include "windows/WideText.h"
-
-#include <mmsystem.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <charconv>
@@ -65,15 +63,18 @@ void WinHostServices::PumpEvents()
 
 bool WinHostServices::PlayResourceSound(const std::string& name, const std::string&, unsigned flags)
 {
-    return PlaySoundW(Wide(name).c_str(), instance_, flags) != FALSE;
+    return late::PlaySoundW(Wide(name).c_str(), instance_, flags) != FALSE;
 }
 
 long WinHostServices::OpenDocument(WindowHandle owner, const std::string& verb, const std::string& target,
                                    const std::string& parameters, const std::string& directory, int show)
 {
     const auto orNull = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
-    return static_cast<long>(reinterpret_cast<INT_PTR>(
-        ShellExecuteA(WindowOf(owner), verb.c_str(), target.c_str(), orNull(parameters), orNull(directory), show)));
+    const std::optional<HINSTANCE> result = late::ShellExecuteA(WindowOf(owner), verb.c_str(), target.c_str(),
+                                                                orNull(parameters), orNull(directory), show);
+    if (!result)
+        throw HostError(kShellUnavailable, "Error in loading DLL");
+    return static_cast<long>(reinterpret_cast<INT_PTR>(*result));
 }
 
 // The user's own decimal separator first; what this program writes is plain

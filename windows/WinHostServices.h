@@ -1,7 +1,8 @@
 #pragma once
 
 // The Windows edition's HostServices, with Win32 itself: MessageBoxW,
-// MessageBeep, PlaySoundW from the program's "WAVE" resources, ShellExecuteA,
+// MessageBeep, PlaySoundW from the program's "WAVE" resources, ShellExecuteA
+// (both from DLLs loaded when first needed: LateLibraries),
 // the registry (RegistrySettings), the user's locale for numbers, the
 // primary screen and the frame Win32 draws. Pumping is the main window's.
 
@@ -16,6 +17,9 @@ namespace vantrel {
 
 class WinHostServices final : public HostServices {
 public:
+    // OpenDocument's HostError number when shell32.dll cannot be loaded.
+    static constexpr int kShellUnavailable = 48;
+
     WinHostServices(HINSTANCE instance, std::function<void()> pump);
 
     // The display's whole-number scale: twips count unscaled pixels.
