@@ -5,10 +5,11 @@ tests/windows/with-wine keeps running: from just before `wine PROGRAM` until
 the X server maps its window (a MapNotify on the root window, seen by xev;
 under openbox the frame's, after which the client is viewable), in rounds that
 alternate which goes first, after one warm-up round. Prints each run, the
-medians and their ratio, and the program's size; fails if the ratio is above
-MAX_RATIO or the program is 1 MB (1,000,000 bytes) or more.
+medians and their ratio, the same for the CPU each had used by its map, and the
+program's size; fails if the judged ratio (--judge: wall-clock, the default, or
+CPU) is above MAX_RATIO or the program is 1 MB (1,000,000 bytes) or more.
 
-Usage: start-bench.py --exe Vantrel.exe --bare bare_window.exe [--runs N]
+Usage: start-bench.py --exe Vantrel.exe --bare bare_window.exe [--runs N] [--judge wall|cpu]
 """
 import argparse
 import os
@@ -107,45 +108,58 @@ def start_ms(events, exe, title):
             time.sleep(0.02)
 
 
+def spread(values):
+    return f'{statistics.median(values):.2f}x ({min(values):.2f}x to {max(values):.2f}x)'
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--exe', required=True)
     parser.add_argument('--bare', required=True)
     parser.add_argument('--runs', type=int, default=10)
+    parser.add_argument('--judge', choices=('wall', 'cpu'), default='wall',
+                        help='the ratio held to MAX_RATIO: wall-clock time to the map (by hand, on a quiet '
+                        'machine) or the CPU the program had used by then (steady on a busy one)')
     args = parser.parse_args()
     programs = (('Vantrel', args.exe, 'Vantrel'), ('bare', args.bare, 'Bare'))
     events = RootEvents()
     times = {name: [] for name, _, _ in programs}
     cpu = {name: [] for name, _, _ in programs}
-    ratios = []
+    ratios = {'wall': [], 'cpu': []}
     try:
         for round_ in range(args.runs + 1):
             order = programs if round_ % 2 else programs[::-1]
             both = {name: start_ms(events, exe, title) for name, exe, title in order}
-            this = {name: both[name][0] for name in both}
+            wall = {name: both[name][0] for name in both}
+            used = {name: both[name][1] for name in both}
             if round_ == 0:
-                print(f'warm-up: Vantrel {this["Vantrel"]:.1f} ms, bare {this["bare"]:.1f} ms')
+                print(f'warm-up: Vantrel {wall["Vantrel"]:.1f} ms, bare {wall["bare"]:.1f} ms')
                 continue
-            for name in this:
-                times[name].append(this[name])
-                cpu[name].append(both[name][1])
-            ratios.append(this['Vantrel'] / this['bare'])
-            print(f'round {round_}: Vantrel {this["Vantrel"]:.1f} ms, bare {this["bare"]:.1f} ms, '
-                  f'{ratios[-1]:.2f}x')
+            for name in both:
+                times[name].append(wall[name])
+                cpu[name].append(used[name])
+            ratios['wall'].append(wall['Vantrel'] / wall['bare'])
+            ratios['cpu'].append(used['Vantrel'] / used['bare'])
+            print(f'round {round_}: Vantrel {wall["Vantrel"]:.1f} ms, bare {wall["bare"]:.1f} ms, '
+                  f'{ratios["wall"][-1]:.2f}x; CPU {used["Vantrel"]:.1f} ms against {used["bare"]:.1f} ms, '
+                  f'{ratios["cpu"][-1]:.2f}x')
     finally:
         events.stop()
-    vantrel, bare = statistics.median(times['Vantrel']), statistics.median(times['bare'])
-    ratio = vantrel / bare
+    medians = {figure: (statistics.median(values['Vantrel']), statistics.median(values['bare']))
+               for figure, values in (('wall', times), ('cpu', cpu))}
+    ratio = {figure: vantrel / bare for figure, (vantrel, bare) in medians.items()}
     size = os.path.getsize(args.exe)
-    print(f'start-up to the mapped window, median of {args.runs}: Vantrel {vantrel:.1f} ms, bare window {bare:.1f} ms, '
-          f'{ratio:.2f}x (at most {MAX_RATIO}x); round by round {statistics.median(ratios):.2f}x '
-          f'({min(ratios):.2f}x to {max(ratios):.2f}x)')
-    print(f'CPU by then, median: Vantrel {statistics.median(cpu["Vantrel"]):.1f} ms, '
-          f'bare window {statistics.median(cpu["bare"]):.1f} ms')
+    mark = {figure: f' (at most {MAX_RATIO}x)' if figure == args.judge else '' for figure in ratio}
+    print(f'start-up to the mapped window, median of {args.runs}: Vantrel {medians["wall"][0]:.1f} ms, '
+          f'bare window {medians["wall"][1]:.1f} ms, {ratio["wall"]:.2f}x{mark["wall"]}; '
+          f'round by round {spread(ratios["wall"])}')
+    print(f'CPU by then, median: Vantrel {medians["cpu"][0]:.1f} ms, bare window {medians["cpu"][1]:.1f} ms, '
+          f'{ratio["cpu"]:.2f}x{mark["cpu"]}; round by round {spread(ratios["cpu"])}')
     print(f'Vantrel.exe: {size} bytes (under {MAX_BYTES}); bare window: {os.path.getsize(args.bare)} bytes')
     failed = []
-    if ratio > MAX_RATIO:
-        failed.append(f'start-up {ratio:.2f}x the bare window\'s')
+    if ratio[args.judge] > MAX_RATIO:
+        what = 'start-up' if args.judge == 'wall' else 'CPU by the map'
+        failed.append(f'{what} {ratio[args.judge]:.2f}x the bare window\'s')
     if size >= MAX_BYTES:
         failed.append(f'Vantrel.exe is {size} bytes')
     if failed:
