@@ -2,9 +2,10 @@
 
 // The Windows edition's main window, "Vantrel": paints the shared raster,
 // hands Win32's mouse, keys and timer to its PanelController and carries out
-// what the controller asks (PanelFrontEnd) with Win32 itself: MessageBoxA,
-// MessageBeep, PlaySoundA from the program's "WAVE" resources, the About
-// window; its place is kept in the registry through panel/Placement; its
+// what the controller asks (PanelFrontEnd) with Win32 itself, through its
+// WinHostServices (message boxes, the beep, PlaySoundA from the program's
+// "WAVE" resources), and the About window; its place is kept in the
+// registry through panel/Placement; its
 // parts reach screen readers through MSAA (AccessibleClient). The outer size,
 // frame included, stays 197 x 286 pixels times the display's whole-number
 // scale.

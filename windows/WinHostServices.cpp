@@ -1,8 +1,8 @@
 #include "windows/WinHostServices.h"
 
 #include "design/Units.h"
-
-#include <shellapi.h>
+#include "windows/LateLibraries.h"
+#include "windows/WideText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,8 +52,11 @@ long WinHostServices::OpenDocument(WindowHandle owner, const std::string& verb, 
                                    const std::string& parameters, const std::string& directory, int show)
 {
     const auto orNull = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
-    return static_cast<long>(reinterpret_cast<INT_PTR>(
-        ShellExecuteA(WindowOf(owner), verb.c_str(), target.c_str(), orNull(parameters), orNull(directory), show)));
+    const std::optional<HINSTANCE> result = late::ShellExecuteA(WindowOf(owner), verb.c_str(), target.c_str(),
+                                                                orNull(parameters), orNull(directory), show);
+    if (!result)
+        throw HostError(kShellUnavailable, "Error in loading DLL");
+    return static_cast<long>(reinterpret_cast<INT_PTR>(*result));
 }
 
 // The user's own decimal separator first; what this program writes is plain

@@ -1,21 +1,18 @@
 #pragma once
 
 // The Windows edition's HostServices, with Win32 itself: MessageBoxW,
-// MessageBeep, PlaySoundW from the program's "WAVE" resources, ShellExecuteA,
+// MessageBeep, PlaySoundA from the program's "WAVE" resources, ShellExecuteA
+// (both from DLLs loaded when first needed: LateLibraries),
 // the registry (RegistrySettings), the user's locale for numbers, the
 // primary screen and the frame Win32 draws. Pumping is the main window's.
 
 #include "design/Captions.h"
 #include "design/Version.h"
 #include "panel/HostServices.h"
+#include "windows/LateLibraries.h"
 #include "windows/RegistrySettings.h"
-#include "windows/WideText.h"
 
 #include <windows.h>
-
-#include <mmsystem.h>
-// PlaySound is a member name of the panel's; this program calls PlaySoundW.
-#undef PlaySound
 
 #include <functional>
 #include <string>
@@ -24,6 +21,9 @@ namespace vantrel {
 
 class WinHostServices final : public HostServices {
 public:
+    // OpenDocument's HostError number when shell32.dll cannot be loaded.
+    static constexpr int kShellUnavailable = 48;
+
     WinHostServices(HINSTANCE instance, std::function<void()> pump);
 
     // The display's whole-number scale: twips count unscaled pixels.
@@ -39,10 +39,11 @@ public:
         if (pump_)
             pump_();
     }
-    // A "WAVE" resource of this program's; `module` names nothing here.
+    // A "WAVE" resource of this program's, by its ASCII name; `module` names
+    // nothing here.
     bool PlayResourceSound(const std::string& name, const std::string& /*module*/, unsigned flags) override
     {
-        return PlaySoundW(Wide(name).c_str(), instance_, flags) != FALSE;
+        return late::PlaySoundA(name.c_str(), instance_, flags) != FALSE;
     }
     // ShellExecuteA; its result, above 32 when the target opened.
     long OpenDocument(WindowHandle owner, const std::string& verb, const std::string& target,
