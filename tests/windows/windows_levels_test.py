@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Every rule set of the Windows edition under Wine, up to the congratulation,
+by clicks as a player plays: the program seeds its game with the time of day
+in milliseconds, so the clock readings between just before its start and its
+first board on the screen, put to a twin of its game (the same core:
+tests/support/session_twin.cpp), give the seed -- narrowed by later boards
+when more than one reading deals the same first board. Then '=' climbs to 15,
+each deal checked against the twin; from 15 to 25 each level is solved by
+clicks on the keys the twin plans (random steps included), every board on
+the screen checked after every click, then NEXT LEVEL. Level 25's unlock
+brings the congratulation's box; after it the level still reads 25 and NEXT
+LEVEL deals level 21.
+
+Usage: windows_levels_test.py --exe Vantrel.exe --probe probe.exe --expected expected_panel --twin session_twin
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import session_twin  # noqa: E402
+import wine_support as ws  # noqa: E402
+
+DAY_MS = 24 * 60 * 60 * 1000
+LEVEL_BOX = (98, 35, 16, 15)  # design/PanelLayout.h kLevel
+NEXT_LEVEL = (57 + 21, 201 + 13)  # inside kNextLevelButton
+DOUBLE_CLICK_S = 0.7  # past the double-click time: two clicks on one key press twice
+COUNTDOWN_S = 200  # a board not solved in time is dealt again
+CONGRATULATION = ('Congratulations, You are the GREAT WINNER !\\n'
+                  'Is fantastic ! Your inteligence and acumen are magnificent.\\n'
+                  'You are a very special person with a big mind.\\n'
+                  'Be happy !  You deserve.')
+
+
+def time_of_day_ms():
+    """What GetLocalTime gives under Wine with TZ=UTC, in ms of the day."""
+    return int(time.time() * 1000) % DAY_MS
+
+
+def within(ms, start, end):
+    """start <= ms <= end on the day's clock, past midnight when end < start."""
+    return (ms - start) % DAY_MS <= (end - start) % DAY_MS
+
+
+class Candidates:
+    """One twin per clock reading that fits what the screen has shown so far."""
+
+    def __init__(self, path, readings):
+        self.twins = {}
+        for ms in readings:
+            self.twins[ms] = session_twin.Twin(path)
+        self.answers = {ms: twin.event(f'start {ms}') for ms, twin in self.twins.items()}
+
+    def ask(self, event):
+        self.answers = {ms: twin.event(event) for ms, twin in self.twins.items()}
+        return self.answers
+
+    def keep(self, board):
+        """Drops the twins whose last answer is not the board on the screen."""
+        for ms in [ms for ms, answer in self.answers.items() if answer[1] != board]:
+            self.twins.pop(ms).close()
+            del self.answers[ms]
+        return bool(self.twins)
+
+    def only(self):
+        return next(iter(self.twins.values())), next(iter(self.answers.values()))
+
+    def close(self):
+        for twin in self.twins.values():
+            twin.close()
+
+
+def main():
+    args = ws.arguments('exe', 'probe', 'expected', 'twin')
+    # Wine takes the local time from TZ, as Python's clock is read here: UTC.
+    os.environ['TZ'] = 'UTC'
+    before = time_of_day_ms()
+    wine_clock = int(ws.probe(args.probe, 'clock'))
+    after = time_of_day_ms()
+    ws.check(within(wine_clock, before, after),
+             f'GetLocalTime under Wine ({wine_clock} ms) lies between the readings around it ({before}..{after})')
+
+    def level_is(board, level):
+        return not ws.mismatches(window, args.expected, board, str(level), '3:20', LEVEL_BOX)
+
+    started = time_of_day_ms()
+    game = ws.Program(args.exe)
+    candidates = None
+    try:
+        window = game.window
+        board = ws.wait_for(lambda: ws.stable_board(window), 'a dealt board')
+        seen = time_of_day_ms()
+        finder = session_twin.Twin(args.twin)
+        readings = finder.seeds(started, seen, board)
+        finder.close()
+        ws.check(readings, f'{len(readings)} clock readings in {started}..{seen} '
+                 f'({(seen - started) % DAY_MS} ms) deal the first board {board}: {readings[:8]}')
+        candidates = Candidates(args.twin, readings)
+        ws.check(level_is(board, 1), 'the level reads 1')
+
+        def shown(event, what):
+            """The event's board on the screen, as one of the twins says; the others go."""
+            wanted = {answer[1] for answer in candidates.answers.values()}
+            board = ws.wait_for(lambda: (lambda b: b if b in wanted else None)(ws.stable_board(window)), what,
+                                timeout=20, fail=lambda: f'(the screen shows {ws.stable_board(window)}, '
+                                f'the twin {sorted(wanted)} after {event})')
+            candidates.keep(board)
+            return board
+
+        # '=' to 15, each deal a twin's.
+        for level in range(2, 16):
+            candidates.ask('up')
+            ws.key(window, 'equal')
+            board = shown('up', f'the deal at level {level}')
+            ws.check(level_is(board, level), f"'=' deals level {level} as the twin: {board} "
+                     f'({len(candidates.twins)} reading(s) left)')
+        ws.check(len(candidates.twins) == 1, f'one clock reading fits every deal: {list(candidates.twins)}')
+        twin, (level, board, _) = candidates.only()
+
+        # 15 to 25 by the keys the twin plans.
+        solved = []
+        last_key, last_click = 0, 0.0
+        presses = 0
+        while True:
+            plan = twin.plan()
+            first_press = time.monotonic()
+            for key in plan:
+                if key == last_key:
+                    while time.monotonic() - last_click < DOUBLE_CLICK_S:
+                        time.sleep(0.05)
+                _, want, locked = candidates.ask(f'press {key}')[next(iter(candidates.twins))]
+                ws.click(window, *ws.key_centre(key))
+                last_key, last_click = key, time.monotonic()
+                presses += 1
+                board = shown(f'press {key}', f'key {key} at level {level}')
+                ws.passed(f'level {level}, key {key}: {board} as the twin')
+            ws.check(not locked and board == '...../...../.....', f'level {level} unlocked by {plan}')
+            ws.check(time.monotonic() - first_press < COUNTDOWN_S - 30,
+                     f'level {level} solved well inside the countdown')
+            solved.append(level)
+            if level == 25:
+                break
+            candidates.ask('next')
+            ws.click(window, *NEXT_LEVEL)
+            last_key = 0
+            board = shown('next', f'NEXT LEVEL after level {level}')
+            level += 1
+            ws.check(level_is(board, level), f'NEXT LEVEL deals level {level} as the twin: {board}')
+
+        # Level 25's unlock: the congratulation, a box of its own with OK.
+        boxes = ws.wait_for(lambda: ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the congratulation box')
+        ws.check(sorted(boxes.split(' | ')) == sorted([CONGRATULATION, 'OK']),
+                 f'the box titled Vantrel says {boxes!r} with OK alone')
+        box = ws.wait_for(lambda: ws.other_window(window), 'the box on the X display')
+        ws.key(box, 'Return')
+        ws.wait_for(lambda: not ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the box to close')
+        ws.passed('Enter closes the congratulation')
+        ws.check(level_is(board, 25), 'the level still reads 25 after the congratulation')
+        ws.check(candidates.answers[next(iter(candidates.twins))][0] == 20, 'the twin has gone back to level 20')
+        candidates.ask('next')
+        ws.click(window, *NEXT_LEVEL)
+        board = shown('next', 'NEXT LEVEL after the congratulation')
+        ws.check(level_is(board, 21), f'NEXT LEVEL after the congratulation deals level 21 as the twin: {board}')
+        ws.check(solved == list(range(15, 26)), f'levels {solved} solved by {presses} clicks')
+    finally:
+        game.close()
+        if candidates:
+            candidates.close()
+    print('windows levels: all checks passed')
+
+
+if __name__ == '__main__':
+    main()
