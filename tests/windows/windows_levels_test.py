@@ -23,6 +23,9 @@ import session_twin  # noqa: E402
 import wine_support as ws  # noqa: E402
 
 DAY_MS = 24 * 60 * 60 * 1000
+# A zone of its own for the program and the test alike, far from UTC and not
+# a whole number of hours from it: a seed from the wrong clock is found out.
+ZONE = 'VTL-5:45'
 LEVEL_BOX = (98, 35, 16, 15)  # design/PanelLayout.h kLevel
 NEXT_LEVEL = (57 + 21, 201 + 13)  # inside kNextLevelButton
 DOUBLE_CLICK_S = 0.7  # past the double-click time: two clicks on one key press twice
@@ -34,8 +37,10 @@ CONGRATULATION = ('Congratulations, You are the GREAT WINNER !\\n'
 
 
 def time_of_day_ms():
-    """What GetLocalTime gives under Wine with TZ=UTC, in ms of the day."""
-    return int(time.time() * 1000) % DAY_MS
+    """The local time of day in ms, as GetLocalTime gives it under Wine in the same zone."""
+    now = time.time()
+    local = time.localtime(now)
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + int(now * 1000) % 1000
 
 
 def within(ms, start, end):
@@ -73,8 +78,9 @@ class Candidates:
 
 def main():
     args = ws.arguments('exe', 'probe', 'expected', 'twin')
-    # Wine takes the local time from TZ, as Python's clock is read here: UTC.
-    os.environ['TZ'] = 'UTC'
+    # Wine takes the local time from TZ, as Python's clock is read here.
+    os.environ['TZ'] = ZONE
+    time.tzset()
     before = time_of_day_ms()
     wine_clock = int(ws.probe(args.probe, 'clock'))
     after = time_of_day_ms()
