@@ -3,6 +3,9 @@
 // the answer on standard output in UTF-8:
 //   rect               the main window's outer rectangle: LEFT TOP RIGHT BOTTOM
 //   clock              the local time of day in milliseconds (GetLocalTime)
+//   icon NAME RRGGBB   the system's icon NAME (hand, question, exclamation,
+//                      information) as a static control draws it on the
+//                      background RRGGBB: a binary PPM
 //   boxes TITLE        each visible dialog box titled TITLE, one line each:
 //                      its children's texts joined by " | ", a line break
 //                      written as \\n
@@ -20,6 +23,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 #include <vector>
 
@@ -251,6 +257,49 @@ int Clock()
     return 0;
 }
 
+int Icon(const char* name, const char* background)
+{
+    static const struct {
+        const char* name;
+        WORD id;
+    } kIcons[] = {{"hand", 32513}, {"question", 32514}, {"exclamation", 32515}, {"information", 32516}};
+    HICON icon = nullptr;
+    for (const auto& known : kIcons)
+        if (std::strcmp(known.name, name) == 0)
+            icon = LoadIconW(nullptr, MAKEINTRESOURCEW(known.id));
+    if (!icon)
+        return 2;
+    const unsigned long rgb = std::strtoul(background, nullptr, 16);
+    const int size = GetSystemMetrics(SM_CXICON);
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    SelectObject(dc, bitmap);
+    HBRUSH brush = CreateSolidBrush(RGB((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255));
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, brush);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::printf("P6\n%d %d\n255\n", size, size);
+    const auto* bgrx = static_cast<const unsigned char*>(bits);
+    for (int i = 0; i < size * size; ++i) {
+        const unsigned char pixel[3] = {bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]};
+        std::fwrite(pixel, 1, 3, stdout);
+    }
+    DeleteObject(brush);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -260,6 +309,8 @@ int main(int argc, char** argv)
         return Rect();
     if (what == "clock")
         return Clock();
+    if (what == "icon" && argc > 3)
+        return Icon(argv[2], argv[3]);
     if (what == "boxes" && argc > 2)
         return Boxes(argv[2]);
     if (what == "parts")
@@ -272,7 +323,7 @@ int main(int argc, char** argv)
         return Focus();
     if (what == "events" && argc > 2)
         return Events(static_cast<DWORD>(std::atol(argv[2])));
-    std::fprintf(stderr,
-                 "usage: probe rect | clock | boxes TITLE | parts | press CHILD | hit X Y | focus | events MS\n");
+    std::fprintf(stderr, "usage: probe rect | clock | icon NAME RRGGBB | boxes TITLE | parts | press CHILD | hit X Y | "
+                         "focus | events MS\n");
     return 2;
 }

@@ -30,6 +30,7 @@ LEVEL_BOX = (98, 35, 16, 15)  # design/PanelLayout.h kLevel
 NEXT_LEVEL = (57 + 21, 201 + 13)  # inside kNextLevelButton
 DOUBLE_CLICK_S = 0.7  # past the double-click time: two clicks on one key press twice
 COUNTDOWN_S = 200  # a board not solved in time is dealt again
+ICONS = ('hand', 'question', 'exclamation', 'information')
 CONGRATULATION = ('Congratulations, You are the GREAT WINNER !\\n'
                   'Is fantastic ! Your inteligence and acumen are magnificent.\\n'
                   'You are a very special person with a big mind.\\n'
@@ -159,6 +160,8 @@ def main():
         ws.check(sorted(boxes.split(' | ')) == sorted([CONGRATULATION, 'OK']),
                  f'the box titled Vantrel says {boxes!r} with OK alone')
         box = ws.wait_for(lambda: ws.other_window(window), 'the box on the X display')
+        icons = ws.wait_for(lambda: icons_in(box, args.probe), 'a system icon in the box')
+        ws.check(icons == ['information'], f'the box shows the information icon: {icons}')
         ws.key(box, 'Return')
         ws.wait_for(lambda: not ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the box to close')
         ws.passed('Enter closes the congratulation')
@@ -174,6 +177,15 @@ def main():
         if candidates:
             candidates.close()
     print('windows levels: all checks passed')
+
+
+def icons_in(box, probe):
+    """The system icons the box shows, each drawn by the probe on the box's background."""
+    picture = ws.grab(box)
+    if not picture:
+        return None
+    background = '%02x%02x%02x' % ws.most_common_colour(picture)
+    return [name for name in ICONS if ws.contains(picture, ws.probe_picture(probe, 'icon', name, background))]
 
 
 if __name__ == '__main__':

@@ -206,6 +206,33 @@ def probe(tool, *args):
     return subprocess.run(['wine', tool, *args], capture_output=True, text=True, encoding='utf-8').stdout
 
 
+def probe_picture(tool, *args):
+    """A picture the probe draws (a binary PPM), as rows of (r, g, b)."""
+    return parse_ppm(subprocess.run(['wine', tool, *args], capture_output=True).stdout)
+
+
+def most_common_colour(image):
+    counts = {}
+    for row in image:
+        for pixel in row:
+            counts[pixel] = counts.get(pixel, 0) + 1
+    return max(counts, key=counts.get)
+
+
+def contains(image, part):
+    """Whether part appears in image, pixel for pixel."""
+    rows = [b''.join(bytes(p) for p in row) for row in image]
+    want = [b''.join(bytes(p) for p in row) for row in part]
+    anchor = max(range(len(want)), key=lambda r: len(set(part[r])))  # the row most unlike the rest
+    for y in range(anchor, len(rows) - len(want) + anchor + 1):
+        at = rows[y].find(want[anchor])
+        while at >= 0:
+            if at % 3 == 0 and all(rows[y - anchor + r][at:at + len(want[r])] == want[r] for r in range(len(want))):
+                return True
+            at = rows[y].find(want[anchor], at + 1)
+    return False
+
+
 def reg(*args):
     return subprocess.run(['wine', 'reg', *args], capture_output=True, text=True)
 
