@@ -106,22 +106,29 @@ def main():
         candidates = Candidates(args.twin, readings)
         ws.check(level_is(board, 1), 'the level reads 1')
 
-        def shown(event, what):
-            """The event's board on the screen, as one of the twins says; the others go."""
+        def shown(event, what, level=None):
+            """The event's board on the screen, as one of the twins says (and a deal's
+            level, a deal being no other than the board before now and then); the
+            other twins go."""
             wanted = {answer[1] for answer in candidates.answers.values()}
-            board = ws.wait_for(lambda: (lambda b: b if b in wanted else None)(ws.stable_board(window)), what,
-                                timeout=20, fail=lambda: f'(the screen shows {ws.stable_board(window)}, '
-                                f'the twin {sorted(wanted)} after {event})')
+
+            def looks():
+                board = ws.stable_board(window)
+                return board if board in wanted and (level is None or level_is(board, level)) else None
+            board = ws.wait_for(looks, what, timeout=20, fail=lambda: f'(the screen shows {ws.stable_board(window)}, '
+                                f'the twin {sorted(wanted)} after {event}, the level to read {level})')
             candidates.keep(board)
             return board
+
+        def twin_level():
+            return next(iter(candidates.answers.values()))[0]
 
         # '=' to 15, each deal a twin's.
         for level in range(2, 16):
             candidates.ask('up')
             ws.key(window, 'equal')
-            board = shown('up', f'the deal at level {level}')
-            ws.check(level_is(board, level), f"'=' deals level {level} as the twin: {board} "
-                     f'({len(candidates.twins)} reading(s) left)')
+            board = shown('up', f'the deal at level {level}', level)
+            ws.passed(f"'=' deals level {level} as the twin: {board} ({len(candidates.twins)} reading(s) left)")
         ws.check(len(candidates.twins) == 1, f'one clock reading fits every deal: {list(candidates.twins)}')
         twin, (level, board, _) = candidates.only()
 
@@ -151,9 +158,9 @@ def main():
             candidates.ask('next')
             ws.click(window, *NEXT_LEVEL)
             last_key = 0
-            board = shown('next', f'NEXT LEVEL after level {level}')
             level += 1
-            ws.check(level_is(board, level), f'NEXT LEVEL deals level {level} as the twin: {board}')
+            board = shown('next', f'NEXT LEVEL to deal level {level}', level)
+            ws.check(twin_level() == level, f'NEXT LEVEL deals level {level} as the twin: {board}')
 
         # Level 25's unlock: the congratulation, a box of its own with OK.
         boxes = ws.wait_for(lambda: ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the congratulation box')
@@ -166,11 +173,11 @@ def main():
         ws.wait_for(lambda: not ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the box to close')
         ws.passed('Enter closes the congratulation')
         ws.check(level_is(board, 25), 'the level still reads 25 after the congratulation')
-        ws.check(candidates.answers[next(iter(candidates.twins))][0] == 20, 'the twin has gone back to level 20')
+        ws.check(twin_level() == 20, 'the twin has gone back to level 20')
         candidates.ask('next')
         ws.click(window, *NEXT_LEVEL)
-        board = shown('next', 'NEXT LEVEL after the congratulation')
-        ws.check(level_is(board, 21), f'NEXT LEVEL after the congratulation deals level 21 as the twin: {board}')
+        board = shown('next', 'NEXT LEVEL after the congratulation to deal level 21', 21)
+        ws.check(twin_level() == 21, f'NEXT LEVEL after the congratulation deals level 21 as the twin: {board}')
         ws.check(solved == list(range(15, 26)), f'levels {solved} solved by {presses} clicks')
     finally:
         game.close()
