@@ -19,4 +19,10 @@ class Twin(rule_oracle.Oracle):
         return [int(ms) for ms in self.ask(f"seeds {start} {end} {board}").split()[1:]]
 
     def plan(self):
-        return [int(key) for key in self.ask("plan").split()]
+        """The keys that open the safe from here, or None when no 12 presses do."""
+        try:
+            return [int(key) for key in self.ask("plan").split()]
+        except RuntimeError as error:
+            if "no way" in str(error):
+                return None
+            raise

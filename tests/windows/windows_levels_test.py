@@ -6,8 +6,9 @@ first board on the screen, put to a twin of its game (the same core:
 tests/support/session_twin.cpp), give the seed -- narrowed by later boards
 when more than one reading deals the same first board. Then '=' climbs to 15,
 each deal checked against the twin; from 15 to 25 each level is solved by
-clicks on the keys the twin plans (random steps included), every board on
-the screen checked after every click, then NEXT LEVEL. Level 25's unlock
+clicks on the keys the twin plans (random steps included; where a rule set
+begins every key is clicked once first), every board on the screen checked
+after every click, then NEXT LEVEL. Level 25's unlock
 brings the congratulation's box; after it the level still reads 25 and NEXT
 LEVEL deals level 21.
 
@@ -30,6 +31,10 @@ LEVEL_BOX = (98, 35, 16, 15)  # design/PanelLayout.h kLevel
 NEXT_LEVEL = (57 + 21, 201 + 13)  # inside kNextLevelButton
 DOUBLE_CLICK_S = 0.7  # past the double-click time: two clicks on one key press twice
 COUNTDOWN_S = 200  # a board not solved in time is dealt again
+DARK = '...../...../.....'
+# Every key once at the last level of NiVeL05 and the first of NiVeL06, 07 and
+# 08, so that every row of the upper rule sets is clicked and checked.
+SWEPT = (15, 16, 20, 23)
 ICONS = ('hand', 'question', 'exclamation', 'information')
 CONGRATULATION = ('Congratulations, You are the GREAT WINNER !\\n'
                   'Is fantastic ! Your inteligence and acumen are magnificent.\\n'
@@ -132,24 +137,38 @@ def main():
         ws.check(len(candidates.twins) == 1, f'one clock reading fits every deal: {list(candidates.twins)}')
         twin, (level, board, _) = candidates.only()
 
-        # 15 to 25 by the keys the twin plans.
+        # 15 to 25 by the keys the twin plans; each key once first where a rule
+        # set begins, and a key more (in turn) where no plan opens the safe.
         solved = []
-        last_key, last_click = 0, 0.0
+        last = {'key': 0, 'at': 0.0}
         presses = 0
+
+        def press(key):
+            if key == last['key']:
+                while time.monotonic() - last['at'] < DOUBLE_CLICK_S:
+                    time.sleep(0.05)
+            candidates.ask(f'press {key}')
+            ws.click(window, *ws.key_centre(key))
+            last.update(key=key, at=time.monotonic())
+            board = shown(f'press {key}', f'key {key} at level {level}')
+            ws.passed(f'level {level}, key {key}: {board} as the twin')
+            return board
+
         while True:
-            plan = twin.plan()
             first_press = time.monotonic()
-            for key in plan:
-                if key == last_key:
-                    while time.monotonic() - last_click < DOUBLE_CLICK_S:
-                        time.sleep(0.05)
-                _, want, locked = candidates.ask(f'press {key}')[next(iter(candidates.twins))]
-                ws.click(window, *ws.key_centre(key))
-                last_key, last_click = key, time.monotonic()
-                presses += 1
-                board = shown(f'press {key}', f'key {key} at level {level}')
-                ws.passed(f'level {level}, key {key}: {board} as the twin')
-            ws.check(not locked and board == '...../...../.....', f'level {level} unlocked by {plan}')
+            clicked = []
+            for key in range(1, 16) if level in SWEPT else ():
+                board = press(key)
+                clicked.append(key)
+            while board != DARK and (plan := twin.plan()) is None:
+                board = press(len(clicked) % 15 + 1)
+                clicked.append(len(clicked) % 15 + 1)
+            for key in plan if board != DARK else ():
+                board = press(key)
+                clicked.append(key)
+            presses += len(clicked)
+            locked = next(iter(candidates.answers.values()))[2]
+            ws.check(not locked and board == DARK, f'level {level} unlocked by {clicked}')
             ws.check(time.monotonic() - first_press < COUNTDOWN_S - 30,
                      f'level {level} solved well inside the countdown')
             solved.append(level)
@@ -157,7 +176,7 @@ def main():
                 break
             candidates.ask('next')
             ws.click(window, *NEXT_LEVEL)
-            last_key = 0
+            last['key'] = 0
             level += 1
             board = shown('next', f'NEXT LEVEL to deal level {level}', level)
             ws.check(twin_level() == level, f'NEXT LEVEL deals level {level} as the twin: {board}')
