@@ -1,5 +1,5 @@
 // The upper levels as the page plays them, random steps included. The page's
-// clock is fixed, so a twin of its game (tests/web/session_twin.cpp: the same
+// clock is fixed, so a twin of its game (tests/support/session_twin.cpp: the same
 // core, seeded by the same clock reading, fed the same events) knows every
 // board the page must show. The plus key climbs to 15; from there every level
 // is solved through clicks on the keys the twin plans, then NEXT LEVEL, up to

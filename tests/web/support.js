@@ -166,7 +166,7 @@ async function clickPanel(page, x, y) {
 
 // A native helper answering one question a line: the core's rule oracle
 // (tests/app/rule_oracle.cpp) or the twin of the page's game
-// (tests/web/session_twin.cpp). Boards are written row by row, "#...#/...../....#".
+// (tests/support/session_twin.cpp). Boards are written row by row, "#...#/...../....#".
 function oracle() {
   return questions(process.env.VANTREL_RULE_ORACLE);
 }

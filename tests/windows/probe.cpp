@@ -2,6 +2,7 @@
 // desktop would, for the tests under Wine. One question on the command line,
 // the answer on standard output in UTF-8:
 //   rect               the main window's outer rectangle: LEFT TOP RIGHT BOTTOM
+//   clock              the local time of day in milliseconds (GetLocalTime)
 //   boxes TITLE        each visible dialog box titled TITLE, one line each:
 //                      its children's texts joined by " | ", a line break
 //                      written as \\n
@@ -287,6 +288,14 @@ int Parts()
     return 0;
 }
 
+int Clock()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    std::printf("%lu\n", ((now.wHour * 60ul + now.wMinute) * 60ul + now.wSecond) * 1000ul + now.wMilliseconds);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -294,6 +303,8 @@ int main(int argc, char** argv)
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "rect")
         return Rect();
+    if (what == "clock")
+        return Clock();
     if (what == "boxes" && argc > 2)
         return Boxes(argv[2]);
     if (what == "icon" && argc > 2)
@@ -310,7 +321,8 @@ int main(int argc, char** argv)
         return Focus();
     if (what == "events" && argc > 2)
         return Events(static_cast<DWORD>(std::atol(argv[2])));
-    std::fprintf(stderr, "usage: probe rect | boxes TITLE | icon TITLE | show STYLE TITLE TEXT | parts | press CHILD | "
-                         "hit X Y | focus | events MS\n");
+    std::fprintf(stderr,
+                 "usage: probe rect | clock | boxes TITLE | icon TITLE | show STYLE TITLE TEXT | parts | press CHILD | "
+                 "hit X Y | focus | events MS\n");
     return 2;
 }

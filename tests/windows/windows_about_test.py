@@ -90,7 +90,7 @@ def main():
         ws.key(window, 'equal')
         boxes = ws.wait_for(lambda: ws.probe(args.probe, 'boxes', 'Vantrel').strip(), 'the level cap box')
         ws.check(CAP_TEXT in boxes and 'OK' in boxes, f'the level cap box says {boxes!r} with OK')
-        box = ws.wait_for(lambda: other_window(window), 'the box on the X display')
+        box = ws.wait_for(lambda: ws.other_window(window), 'the box on the X display')
         ws.check(ws.box_icon(args.probe, 'Vantrel', box) == icons[48], 'the level cap box shows the exclamation icon')
         board = ws.stable_board(window)
         ws.key(box, 'Return')
@@ -109,12 +109,6 @@ def main():
 def open_about(window):
     ws.key(window, 'End')
     return ws.wait_for(lambda: ws.find_window(CAPTION), 'the About window')
-
-
-def other_window(main):
-    ids = ws.run('xdotool', 'search', '--onlyvisible', '--name', '^Vantrel$').split()
-    others = [i for i in ids if i != main]
-    return others[0] if others else None
 
 
 def geometry(window):

@@ -34,6 +34,13 @@ def window_names():
     return [run('xdotool', 'getwindowname', i).strip() for i in run('xdotool', 'search', '--name', '.').split()]
 
 
+def other_window(main, title='Vantrel'):
+    """A window titled like main but not main: a message box of the program."""
+    ids = run('xdotool', 'search', '--onlyvisible', '--name', f'^{title}$').split()
+    others = [i for i in ids if i != main]
+    return others[0] if others else None
+
+
 def wait_for(probe, what, timeout=60, fail=None):
     end = time.monotonic() + timeout
     while time.monotonic() < end:

@@ -1,8 +1,13 @@
-// The game a page plays, run natively beside it for the browser tests: the
-// same core, seeded by the same clock reading, fed the same events, so that
-// every board the page shows -- random steps included -- can be checked.
+// The game an edition plays (the web page, the Windows program under Wine),
+// run natively beside it: the same core, seeded by the same clock reading, fed
+// the same events, so that every board the edition shows -- random steps
+// included -- can be checked.
 // One question a line on standard input, one answer a line on standard output:
 //   start MS      a new game, its random source seeded by a clock reading of MS
+//   seeds FROM TO BOARD
+//                 the clock readings (time of day in ms, FROM to TO inclusive,
+//                 past midnight when TO < FROM) whose first deal is BOARD:
+//                 "seeds" then each reading, or "error ..."
 //   press K       key K pressed
 //   next          NEXT LEVEL pressed
 //   up            the plus key
@@ -28,6 +33,10 @@
 namespace {
 
 using vantrel::LatchBoard;
+
+constexpr std::uint64_t kDayMs = 24ull * 60 * 60 * 1000;
+// More readings than a start of the program could take.
+constexpr std::uint64_t kMostReadings = 10 * 60 * 1000;
 
 vantrel::RandomSource::Clock ClockReading(std::uint64_t ms)
 {
@@ -66,6 +75,31 @@ public:
     }
     std::size_t taken = 0;
 };
+
+std::string FirstDeal(std::uint64_t ms)
+{
+    vantrel::RandomSource random(ClockReading(ms));
+    vantrel::testing::RecordingView view;
+    vantrel::GameSession session(view, random);
+    session.Start();
+    return session.Board().ToRows();
+}
+
+std::string Seeds(std::uint64_t from, std::uint64_t to, const std::string& board)
+{
+    if (from >= kDayMs || to >= kDayMs)
+        return "error: a time of day is below " + std::to_string(kDayMs);
+    const std::uint64_t count = (to + kDayMs - from) % kDayMs + 1;
+    if (count > kMostReadings)
+        return "error: " + std::to_string(count) + " readings are too many";
+    std::string answer = "seeds";
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t ms = (from + i) % kDayMs;
+        if (FirstDeal(ms) == board)
+            answer += " " + std::to_string(ms);
+    }
+    return answer;
+}
 
 struct Twin {
     std::uint64_t ms = 0;
@@ -118,6 +152,11 @@ struct Twin {
         std::istringstream in(question);
         std::string verb;
         in >> verb;
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        std::string board;
+        if (verb == "seeds" && in >> from >> to >> board)
+            return Seeds(from, to, board);
         if (verb == "start" && in >> ms) {
             session.reset();
             random = std::make_unique<CountingRandom>(ms);
