@@ -4,7 +4,8 @@ PulseAudio's null sink (tests/support/with-sound-server) is recorded through its
 monitor with parec while a key is clicked, then while the safe is opened, and
 what the sink played is held against the generated 16-bit WAVE the program
 carries as a resource: it sounds as long (within 50 ms, gaps left by a starved
-audio thread left out) and as strong (its energy within 15 %).
+audio thread left out) and as strong (its energy within 15 %). Then, with
+winmm.dll disabled, the game plays on silently: the presses open the safe.
 
 Usage: windows_sound_test.py --exe Vantrel.exe --sounds DIR --oracle rule_oracle
 """
@@ -141,6 +142,19 @@ def held_against(what, heard, want):
     ws.check(abs(energy - want[1]) <= 0.15 * want[1], f'{what} sounds as strong as its WAVE (energy {energy:.4g})')
 
 
+def to_the_last_press(window, board, ask):
+    """Clicks level 1's keys on a shortest way to all dark, each checked on the
+    screen, but the last: the key that opens the safe is returned, unclicked."""
+    while True:
+        key = int(ask(f'best 1 {board}'))
+        after = ask(f'apply 1 {board} {key}')
+        if dark(after):
+            return key
+        ws.click_key(window, key)
+        board = ws.wait_for(lambda: ws.stable_board(window) == after and after, f'key {key} to give {after}',
+                            fail=lambda: f'(the board shows {ws.stable_board(window)}; {liveness(window)})')
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--exe', required=True)
@@ -168,18 +182,29 @@ def main():
         ws.check(heard is not None, 'the key click reaches the sink')
         held_against('key click', heard, wanted['key click'])
         board = ws.wait_for(lambda: ws.stable_board(window), 'the board after the click')
-        while True:
-            key = int(ask(f'best 1 {board}'))
-            after = ask(f'apply 1 {board} {key}')
-            if dark(after):
-                break
-            ws.click_key(window, key)
-            board = ws.wait_for(lambda: ws.stable_board(window) == after and after, f'key {key} to give {after}',
-                                fail=lambda: f'(the board shows {ws.stable_board(window)}; {liveness(window)})')
+        key = to_the_last_press(window, board, ask)
         heard = recorder.take(lambda: ws.click_key(window, key), wanted['unlocked'][0],
                               lambda: f'the board shows {ws.stable_board(window)}; {liveness(window)}')
         ws.check(heard is not None, 'the safe opening reaches the sink')
         held_against('unlocked', heard, wanted['unlocked'])
+        game.close()
+
+        # With winmm.dll not to be had, every sound is skipped and the game
+        # goes on: the presses change the board and open the safe, and the
+        # sink stays silent until the opening's sound would have ended.
+        env = dict(os.environ, WINEDLLOVERRIDES=os.environ.get('WINEDLLOVERRIDES', '') + ';winmm=d')
+        game = ws.Program(args.exe, env=env)
+        window = game.window
+        board = ws.wait_for(lambda: ws.stable_board(window), 'a dealt board without winmm')
+        ws.wait_for(lambda: recorder.quiet_for(0.15), 'the sink to fall quiet')
+        mark = recorder.now()
+        key = to_the_last_press(window, board, ask)
+        ws.click_key(window, key)
+        ws.wait_for(lambda: dark(ws.stable_board(window) or 'x'), 'the safe to open without winmm')
+        end = recorder.now() + int((wanted['unlocked'][0] + AFTER) * RATE)
+        ws.wait_for(lambda: recorder.now() >= end, 'the sink to play on past the opening')
+        peak = max((abs(s) for s in recorder.since(mark)), default=0)
+        ws.check(peak <= LOUD, f'without winmm the presses and the opening are silent (peak {peak})')
     finally:
         game.close()
         recorder.stop()

@@ -53,8 +53,9 @@ def wait_for(probe, what, timeout=60, fail=None):
 
 
 class Program:
-    def __init__(self, exe, *args):
-        self.process = subprocess.Popen(['wine', exe, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def __init__(self, exe, *args, env=None):
+        self.process = subprocess.Popen(['wine', exe, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        env=env)
         self.window = wait_for(lambda: find_window('Vantrel'), 'the Vantrel window')
         self.level = 1
 
