@@ -200,7 +200,7 @@ def main():
         mark = recorder.now()
         key = to_the_last_press(window, board, ask)
         ws.click_key(window, key)
-        ws.wait_for(lambda: dark(ws.stable_board(window) or 'x'), 'the safe to open without winmm')
+        ws.wait_for(lambda: (shown := ws.stable_board(window)) and dark(shown), 'the safe to open without winmm')
         end = recorder.now() + int((wanted['unlocked'][0] + AFTER) * RATE)
         ws.wait_for(lambda: recorder.now() >= end, 'the sink to play on past the opening')
         peak = max((abs(s) for s in recorder.since(mark)), default=0)
