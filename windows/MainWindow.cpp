@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace vantrel {
 
@@ -127,6 +128,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_KEYDOWN:
         Key(wParam, lParam);
+        return 0;
+    case WM_KEYUP:
+        KeyUp(wParam);
         return 0;
     case WM_TIMER:
         if (wParam == WinTickSource::kTimerId)
@@ -243,8 +247,10 @@ void MainWindow::Paint()
     EndPaint(window_, &paint);
 }
 
-void MainWindow::Key(WPARAM key, LPARAM)
+void MainWindow::Key(WPARAM key, LPARAM flags)
 {
+    // Bit 30: the key was already down, a repeat of a held key.
+    const bool repeat = (flags & (LPARAM{1} << 30)) != 0;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     switch (key) {
     case VK_TAB:
@@ -263,6 +269,8 @@ void MainWindow::Key(WPARAM key, LPARAM)
         controller_.MoveFocus(FocusMove::Down);
         return;
     case VK_SPACE:
+        pressOnRelease_ = pressOnRelease_ || !repeat;
+        return;
     case VK_RETURN:
         controller_.PressFocused();
         return;
@@ -284,6 +292,14 @@ void MainWindow::Key(WPARAM key, LPARAM)
     default:
         return;
     }
+}
+
+// Space presses when it is let go, once however long it was held, as a
+// button does and as the desktop edition does.
+void MainWindow::KeyUp(WPARAM key)
+{
+    if (key == VK_SPACE && std::exchange(pressOnRelease_, false))
+        controller_.PressFocused();
 }
 
 void MainWindow::UpdatePointer()

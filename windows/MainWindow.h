@@ -47,6 +47,7 @@ private:
 
     void Paint();
     void Key(WPARAM key, LPARAM flags);
+    void KeyUp(WPARAM key);
     void SetScale(UINT dpi);
     SIZE OuterSize() const;
     double PanelX(LPARAM lParam) const;
@@ -92,6 +93,7 @@ private:
     int scale_ = 1;
     std::array<HCURSOR, 3> hands_{};
     bool hand_ = false;
+    bool pressOnRelease_ = false;  // Space went down on a key and has not come up
     // Made at the first WM_GETOBJECT; disconnected when the window goes.
     AccessibleClient* accessible_ = nullptr;
     std::string said_;

@@ -7,7 +7,9 @@ accDoDefaultAction changes the board once as the rule tables say (the rule
 oracle), and the spoken line's name is then what the panel said ("Lit: ...");
 a text takes no press; Tab's focus is the focused child. The WinEvents the
 probe hears: a state change for each key whose light changed, the spoken
-line's name and live region changes, the focus on key 1 after Tab.
+line's name and live region changes, the focus on key 1 after Tab. By keys
+alone: Right moves the focus, and Space presses the key focused when it is
+let go.
 
 Usage: windows_access_test.py --exe Vantrel.exe --probe probe.exe --oracle rule_oracle
 """
@@ -152,6 +154,23 @@ def main():
         events.wait([(FOCUS, 4)], 'the focus event on key 1')
         focus = ws.wait_for(lambda: ws.probe(args.probe, 'focus').strip() == '4', 'key 1 to be the focused child')
         ws.check(focus and parts(args.probe)[4][2] & FOCUSED, 'key 1 focused after Tab')
+
+        # Keys alone: Right moves the focus on; Space presses when it is let
+        # go, the key focused then, once: down on key 2, Right, up on key 3.
+        events = Events(args.probe)
+        ws.key(window, 'Right')
+        events.wait([(FOCUS, 5)], 'the focus event on key 2')
+        before = ws.stable_board(window)
+        choices = oracle.ask(f'any 1 {before} 3').split()
+        events = Events(args.probe)
+        ws.run('xdotool', 'keydown', 'space')
+        ws.run('xdotool', 'key', 'Right')
+        events.wait([(FOCUS, 6)], 'the focus event on key 3 while Space is down')
+        ws.run('xdotool', 'keyup', 'space')
+        board = ws.wait_for(lambda: changed_board(window, before), 'the press on Space let go')
+        time.sleep(0.3)
+        board = ws.stable_board(window) or board
+        ws.check(board in choices, f'Space let go on key 3 presses key 3 once: {before} -> {board}')
     finally:
         game.close()
         oracle.close()
