@@ -138,7 +138,7 @@ std::optional<float> QtHostServices::ReadNumber(const std::string& text)
     return value;
 }
 
-std::optional<ScreenSizeTwips> QtHostServices::ScreenSize()
+std::optional<TwipsSize> QtHostServices::ScreenSize()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return std::nullopt;
@@ -146,8 +146,8 @@ std::optional<ScreenSizeTwips> QtHostServices::ScreenSize()
     if (!screen)
         return std::nullopt;
     const QSize size = screen->size();
-    return ScreenSizeTwips{static_cast<float>(size.width()) * kTwipsPerPixel,
-                           static_cast<float>(size.height()) * kTwipsPerPixel};
+    return TwipsSize{static_cast<float>(size.width()) * kTwipsPerPixel,
+                     static_cast<float>(size.height()) * kTwipsPerPixel};
 }
 
 AppInfo QtHostServices::GetAppInfo()

@@ -68,7 +68,7 @@ public:
     // QLocale's reading of the default locale first, then the C locale's.
     std::optional<float> ReadNumber(const std::string& text) override;
     // The primary screen in twips, 15 to a logical pixel.
-    std::optional<ScreenSizeTwips> ScreenSize() override;
+    std::optional<TwipsSize> ScreenSize() override;
     AppInfo GetAppInfo() override;
     // Pops every application-wide override cursor.
     void ResetScreenPointer() override;

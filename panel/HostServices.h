@@ -2,9 +2,11 @@
 
 // The program's one door to the desktop, as every edition gives it: plain
 // C++, texts in UTF-8, windows as opaque handles. The Qt edition implements
-// it in host/QtHostServices, the tests with fakes.
+// it in host/QtHostServices, the Windows edition in windows/WinHostServices,
+// the tests with fakes.
 
 #include "design/MessageIcon.h"
+#include "panel/PlacementRules.h"
 #include "panel/SettingsStore.h"
 
 #include <optional>
@@ -27,11 +29,6 @@ struct AppInfo {
     int minor = 0;
     int revision = 0;
     std::string soundModule;  // where the embedded sounds live
-};
-
-struct ScreenSizeTwips {
-    float width = 0;
-    float height = 0;
 };
 
 // The frame the desktop draws around a window, in the window's pixels.
@@ -90,7 +87,7 @@ public:
     // outside a float's range.
     virtual std::optional<float> ReadNumber(const std::string& text) = 0;
     // The primary screen in twips; empty when there is none.
-    virtual std::optional<ScreenSizeTwips> ScreenSize() = 0;
+    virtual std::optional<TwipsSize> ScreenSize() = 0;
     virtual AppInfo GetAppInfo() = 0;
     // Drops any application-wide pointer override.
     virtual void ResetScreenPointer() = 0;

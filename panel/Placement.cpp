@@ -31,8 +31,8 @@ std::optional<TwipsSize> Screen(HostServices& host)
 {
     std::optional<TwipsSize> size;
     Skipping([&] {
-        if (const std::optional<ScreenSizeTwips> screen = host.ScreenSize())
-            size = TwipsSize{screen->width, screen->height};
+        if (const std::optional<TwipsSize> screen = host.ScreenSize())
+            size = *screen;
     });
     return size;
 }

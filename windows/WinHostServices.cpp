@@ -83,14 +83,14 @@ std::optional<float> WinHostServices::ReadNumber(const std::string& text)
     return PlainNumber(text);
 }
 
-std::optional<ScreenSizeTwips> WinHostServices::ScreenSize()
+std::optional<TwipsSize> WinHostServices::ScreenSize()
 {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    return ScreenSizeTwips{static_cast<float>(width) / static_cast<float>(scale_) * design::kTwipsPerPixel,
-                           static_cast<float>(height) / static_cast<float>(scale_) * design::kTwipsPerPixel};
+    return TwipsSize{static_cast<float>(width) / static_cast<float>(scale_) * design::kTwipsPerPixel,
+                     static_cast<float>(height) / static_cast<float>(scale_) * design::kTwipsPerPixel};
 }
 
 FrameMargins WinHostServices::WindowFrame(WindowHandle window)

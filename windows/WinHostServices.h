@@ -51,7 +51,7 @@ public:
     SettingsStore& Settings() override { return settings_; }
     std::optional<float> ReadNumber(const std::string& text) override;
     // The primary display in twips of unscaled pixels.
-    std::optional<ScreenSizeTwips> ScreenSize() override;
+    std::optional<TwipsSize> ScreenSize() override;
     AppInfo GetAppInfo() override
     {
         return {std::string(design::kTitle), design::kVersionMajor, design::kVersionMinor, design::kVersionPatch,

@@ -52,7 +52,7 @@ TEST_P(Centring, PlacesTheWindowInTheMiddleOfTheScreen)
 {
     const CentreCase& c = GetParam();
     AboutTestHost host;
-    host.screen = ScreenSizeTwips{c.screenWidth, c.screenHeight};
+    host.screen = TwipsSize{c.screenWidth, c.screenHeight};
     WhileOpen(host, [&](frmAbout& form) {
         EXPECT_FLOAT_EQ(form.LeftTwips(), c.left);
         EXPECT_FLOAT_EQ(form.TopTwips(), c.top);
@@ -168,7 +168,7 @@ TEST(AboutWindow, EveryOpeningBuildsAFreshWindow)
     });
     EXPECT_TRUE(first.isNull()) << "the closed window is discarded";
 
-    host.screen = ScreenSizeTwips{15001, 12001};
+    host.screen = TwipsSize{15001, 12001};
     host.appInfo.revision = 3;
     WhileOpen(host, [&](frmAbout& form) {
         EXPECT_EQ(UnderlinedLinks(form), QList<int>{});

@@ -42,7 +42,7 @@ public:
             return std::nullopt;
         return value;
     }
-    std::optional<ScreenSizeTwips> ScreenSize() override
+    std::optional<TwipsSize> ScreenSize() override
     {
         if (failScreen)
             throw std::runtime_error("no screen");
@@ -53,7 +53,7 @@ public:
     FrameMargins WindowFrame(WindowHandle) override { return frame; }
 
     MemorySettingsStore settings;
-    std::optional<ScreenSizeTwips> screen = ScreenSizeTwips{1280.0f * 15, 1024.0f * 15};
+    std::optional<TwipsSize> screen = TwipsSize{1280.0f * 15, 1024.0f * 15};
     FrameMargins frame;  // the desktop draws no frame
     AppInfo appInfo{"Vantrel", 1, 0, 0, ":/sounds"};
     long openResult = 42;
